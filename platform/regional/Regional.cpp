@@ -1,0 +1,180 @@
+#include "Regional.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Formatted locale texts carry direction marks; the settings keep plain text.
+QString withoutMarks(QString text)
+{
+    text.remove(QChar(0x200F));
+    text.remove(QChar(0x200E));
+    text.remove(QChar(0x061C));
+    return text;
+}
+
+QChar firstSeparator(const QString &pattern, QChar fallback)
+{
+    for (QChar c : pattern)
+        if (!c.isLetter() && c != u'\'' && !c.isSpace())
+            return c;
+    return fallback;
+}
+
+RegionalSettings &current()
+{
+    static RegionalSettings settings = RegionalSettings::fromLocale(QLocale::system());
+    return settings;
+}
+
+QString groupDigits(const QString &digits, QChar separator)
+{
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
+RegionalSettings RegionalSettings::fromLocale(const QLocale &locale)
+{
+    RegionalSettings s;
+    s.decimalSeparator = locale.decimalPoint().isEmpty() ? QChar(u'.') : locale.decimalPoint()[0];
+    s.thousandSeparator = locale.groupSeparator().isEmpty() ? QChar(u',') : locale.groupSeparator()[0];
+
+    s.currencyString = withoutMarks(locale.currencySymbol());
+    if (!s.currencyString.isEmpty()) {
+        const QString sample = withoutMarks(locale.toCurrencyString(1.0));
+        const qsizetype symbolAt = sample.indexOf(s.currencyString);
+        const qsizetype digitAt = sample.indexOf(QRegularExpression(QStringLiteral("\\d")));
+        s.currencyAfter = symbolAt > digitAt;
+        if (symbolAt >= 0 && digitAt >= 0) {
+            const qsizetype gapAt = s.currencyAfter ? symbolAt - 1 : symbolAt + s.currencyString.size();
+            s.currencySpaced = gapAt >= 0 && gapAt < sample.size() && sample[gapAt].isSpace();
+        }
+        QString number = sample;
+        number.remove(s.currencyString);
+        const qsizetype point = number.indexOf(locale.decimalPoint());
+        s.currencyDecimals = 0;
+        if (point >= 0)
+            for (qsizetype i = point + 1; i < number.size() && number[i].isDigit(); ++i)
+                ++s.currencyDecimals;
+    }
+
+    s.shortDateFormat = withoutMarks(locale.dateFormat(QLocale::ShortFormat));
+    s.dateSeparator = firstSeparator(s.shortDateFormat, u'/');
+    s.timeSeparator = firstSeparator(locale.timeFormat(QLocale::ShortFormat), u':');
+    for (int day = 1; day <= 7; ++day)
+        s.longDayNames << withoutMarks(locale.dayName(day, QLocale::LongFormat));
+    for (int month = 1; month <= 12; ++month)
+        s.longMonthNames << withoutMarks(locale.standaloneMonthName(month, QLocale::LongFormat));
+    return s;
+}
+
+namespace Regional {
+
+const RegionalSettings &settings() { return current(); }
+
+void setSettings(const RegionalSettings &settings) { current() = settings; }
+
+Scoped::Scoped(const QLocale &locale) : Scoped(RegionalSettings::fromLocale(locale)) {}
+
+Scoped::Scoped(const RegionalSettings &settings) : previous_(current()) { current() = settings; }
+
+Scoped::~Scoped() { current() = previous_; }
+
+QString formatGeneral(double value, int precision)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0.0)
+        return QStringLiteral("0");
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*G", precision, value);
+    QString text = QString::fromLatin1(buffer);
+    // "1E+15" is written 1E15, "1E-05" is written 1E-5.
+    const qsizetype e = text.indexOf(u'E');
+    if (e >= 0) {
+        QString mantissa = text.left(e);
+        QString exponent = text.mid(e + 1);
+        const bool negative = exponent.startsWith(u'-');
+        exponent.remove(0, exponent.startsWith(u'+') || negative ? 1 : 0);
+        while (exponent.size() > 1 && exponent.startsWith(u'0'))
+            exponent.remove(0, 1);
+        text = mantissa + u'E' + (negative ? QStringLiteral("-") : QString()) + exponent;
+    }
+    text.replace(u'.', settings().decimalSeparator);
+    return text;
+}
+
+std::optional<double> parseFloat(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QString point = QRegularExpression::escape(QString(settings().decimalSeparator));
+    static thread_local QString cachedPoint;
+    static thread_local QRegularExpression pattern;
+    if (cachedPoint != point) {
+        cachedPoint = point;
+        pattern.setPattern(QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(point));
+    }
+    if (!pattern.match(trimmed).hasMatch())
+        return std::nullopt;
+    QString plain = trimmed;
+    plain.replace(settings().decimalSeparator, u'.');
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString formatFixed(double value, int decimals, bool grouped)
+{
+    QString text = QString::number(value, 'f', decimals);
+    bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    // -0.00 is written 0.00.
+    if (negative && text.count(u'0') + text.count(u'.') == text.size())
+        negative = false;
+    const qsizetype point = text.indexOf(u'.');
+    QString whole = point < 0 ? text : text.left(point);
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    if (grouped)
+        whole = groupDigits(whole, settings().thousandSeparator);
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += whole;
+    if (!fraction.isEmpty())
+        out += settings().decimalSeparator + fraction;
+    return out;
+}
+
+QString formatCurrency(double value)
+{
+    const RegionalSettings &s = settings();
+    const QString number = formatFixed(std::fabs(value), s.currencyDecimals, true);
+    const QString gap = s.currencySpaced ? QStringLiteral("\u00A0") : QString();
+    QString text = s.currencyAfter ? number + gap + s.currencyString : s.currencyString + gap + number;
+    if (value < 0 && formatFixed(value, s.currencyDecimals).startsWith(u'-'))
+        text.prepend(u'-');
+    return text;
+}
+
+QString formatShortDate(const QDate &date)
+{
+    if (!date.isValid())
+        return {};
+    return QLocale::c().toString(date, settings().shortDateFormat);
+}
+
+} // namespace Regional

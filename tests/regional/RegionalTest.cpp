@@ -1,0 +1,93 @@
+#include "DateTimeFormat.h"
+#include "Regional.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NumberCase
+{
+    double value;
+    const char *us;  // en_US: point decimal, comma grouping
+    const char *dz;  // ar_DZ: comma decimal, point grouping
+};
+
+TEST(Regional, GeneralFormInTwoLocales)
+{
+    const NumberCase cases[] = {
+        {150, "150", "150"},
+        {87.5, "87.5", "87,5"},
+        {-35, "-35", "-35"},
+        {0.1 + 0.2, "0.3", "0,3"},
+        {16.66665, "16.66665", "16,66665"},
+        {123456789012345.0, "123456789012345", "123456789012345"},
+        {1e15, "1E15", "1E15"},
+        {1.5e-7, "1.5E-7", "1,5E-7"},
+        {0.0, "0", "0"},
+    };
+    for (const auto &c : cases) {
+        {
+            Regional::Scoped pin(QLocale(QStringLiteral("en_US")));
+            EXPECT_EQ(Regional::formatGeneral(c.value), QString::fromUtf8(c.us)) << c.value;
+        }
+        {
+            Regional::Scoped pin(QLocale(QStringLiteral("ar_DZ")));
+            EXPECT_EQ(Regional::formatGeneral(c.value), QString::fromUtf8(c.dz)) << c.value;
+        }
+    }
+}
+
+TEST(Regional, ParsingFollowsTheDecimalSeparator)
+{
+    Regional::Scoped pin(QLocale(QStringLiteral("ar_DZ")));
+    EXPECT_EQ(Regional::parseFloat(QStringLiteral("87,5")), 87.5);
+    EXPECT_EQ(Regional::parseFloat(QStringLiteral(" -2,5E2 ")), -250.0);
+    EXPECT_EQ(Regional::parseFloat(QStringLiteral("1E2")), 100.0);
+    EXPECT_EQ(Regional::parseFloat(QStringLiteral(",5")), 0.5);
+    EXPECT_FALSE(Regional::parseFloat(QStringLiteral("87.5")));
+    EXPECT_FALSE(Regional::parseFloat(QStringLiteral("")));
+    EXPECT_FALSE(Regional::parseFloat(QStringLiteral("12a")));
+    EXPECT_FALSE(Regional::parseFloat(QStringLiteral("1E999")));
+
+    Regional::Scoped us(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(Regional::parseFloat(QStringLiteral("87.5")), 87.5);
+    EXPECT_FALSE(Regional::parseFloat(QStringLiteral("87,5")));
+}
+
+TEST(Regional, CurrencyAndFixedFormats)
+{
+    {
+        Regional::Scoped pin(QLocale(QStringLiteral("en_US")));
+        EXPECT_EQ(Regional::formatCurrency(12345.5), QStringLiteral("$12,345.50"));
+        EXPECT_EQ(Regional::formatCurrency(-3), QStringLiteral("-$3.00"));
+        EXPECT_EQ(Regional::formatFixed(1234.5, 2, true), QStringLiteral("1,234.50"));
+        EXPECT_EQ(Regional::formatFixed(-0.001, 2), QStringLiteral("0.00"));
+    }
+    {
+        Regional::Scoped pin(QLocale(QStringLiteral("ar_DZ")));
+        const RegionalSettings &s = Regional::settings();
+        EXPECT_EQ(s.decimalSeparator, u',');
+        EXPECT_EQ(s.thousandSeparator, u'.');
+        EXPECT_EQ(s.currencyDecimals, 2);
+        EXPECT_EQ(Regional::formatFixed(1234567.125, 2, true), QStringLiteral("1.234.567,13"));
+        EXPECT_TRUE(Regional::formatCurrency(150).contains(QStringLiteral("150,00")));
+        EXPECT_TRUE(Regional::formatCurrency(150).contains(s.currencyString));
+    }
+}
+
+TEST(Regional, DatesAndClockPatterns)
+{
+    Regional::Scoped pin(QLocale(QStringLiteral("fr_FR")));
+    const QDateTime when(QDate(2013, 5, 20), QTime(7, 4, 9));
+    EXPECT_EQ(Regional::formatShortDate(when.date()), QStringLiteral("20/05/2013"));
+    EXPECT_EQ(Regional::formatDateTime(QStringLiteral("hh:mm:ss"), when), QStringLiteral("07:04:09"));
+    EXPECT_EQ(Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), when),
+              QStringLiteral("lundi 20 mai 2013"));
+    EXPECT_EQ(Regional::formatShortDate(QDate()), QString());
+
+    Regional::Scoped dz(QLocale(QStringLiteral("ar_DZ")));
+    EXPECT_EQ(Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), when),
+              QStringLiteral("الاثنين 20 ماي 2013"));
+}
+
+} // namespace
