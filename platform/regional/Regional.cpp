@@ -1,5 +1,7 @@
 #include "Regional.h"
 
+#include "Exception.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -175,6 +177,18 @@ QString formatShortDate(const QDate &date)
     if (!date.isValid())
         return {};
     return QLocale::c().toString(date, settings().shortDateFormat);
+}
+
+int strToInt(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    bool ok = false;
+    int value = 0;
+    if (pattern.match(text).hasMatch())
+        value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
 }
 
 } // namespace Regional

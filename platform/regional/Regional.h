@@ -62,4 +62,8 @@ QString formatCurrency(double value);
 
 QString formatShortDate(const QDate &date);
 
+// A whole number in the signed 32-bit range, optionally signed, blanks around it
+// ignored; anything else raises EConvertError "'%s' is not a valid integer value".
+int strToInt(const QString &text);
+
 } // namespace Regional

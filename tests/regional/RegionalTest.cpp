@@ -1,4 +1,5 @@
 #include "DateTimeFormat.h"
+#include "Exception.h"
 #include "Regional.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,26 @@ TEST(Regional, DatesAndClockPatterns)
     Regional::Scoped dz(QLocale(QStringLiteral("ar_DZ")));
     EXPECT_EQ(Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), when),
               QStringLiteral("الاثنين 20 ماي 2013"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Regional, WholeNumbersFromText)
+{
+    EXPECT_EQ(Regional::strToInt(QStringLiteral("1500")), 1500);
+    EXPECT_EQ(Regional::strToInt(QStringLiteral("-2147483648")), -2147483647 - 1);
+    EXPECT_EQ(Regional::strToInt(QStringLiteral(" +7 ")), 7);
+    for (const char *bad : {"1500.5", "1500,5", "2147483648", "", "12a", "1E3"}) {
+        try {
+            Regional::strToInt(QString::fromLatin1(bad));
+            ADD_FAILURE() << bad << " converted";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(bad)));
+            EXPECT_STREQ(e.ClassName(), "EConvertError");
+        }
+    }
 }
 
 } // namespace
