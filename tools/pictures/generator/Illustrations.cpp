@@ -79,13 +79,14 @@ void land(QPainter &p, QSizeF size)
     p.fillPath(near, g);
 }
 
-void road(QPainter &p, QSizeF size)
+// Draws the road up to the building's steps and returns its centre line.
+QPainterPath road(QPainter &p, QSizeF size)
 {
     const qreal w = size.width();
     const qreal h = size.height();
     QPainterPath centre;
-    centre.moveTo(w * 0.1, h + 10);
-    centre.cubicTo(w * 0.25, h * 0.86, w * 0.42, h * 0.84, w * 0.5, h * 0.76);
+    centre.moveTo(w * 0.12, h + 10);
+    centre.cubicTo(w * 0.3, h * 0.84, w * 0.5, h * 0.92, w * 0.5, h * 0.76);
     p.save();
     p.setPen(QPen(QColor(0xa4, 0xb0, 0xbc), 34, Qt::SolidLine, Qt::FlatCap));
     p.drawPath(centre);
@@ -94,6 +95,7 @@ void road(QPainter &p, QSizeF size)
     p.setPen(dash);
     p.drawPath(centre);
     p.restore();
+    return centre;
 }
 
 void building(QPainter &p, const QRectF &box)
@@ -116,9 +118,9 @@ void home(QPainter &p, QSizeF size)
     tree(p, QPointF(w * 0.3, h * 0.76), 70);
     tree(p, QPointF(w * 0.7, h * 0.75), 76);
     tree(p, QPointF(w * 0.76, h * 0.77), 56);
-    road(p, size);
+    const QPointF carAt = road(p, size).pointAtPercent(0.45);
     building(p, QRectF(w * 0.35, h * 0.33, w * 0.3, h * 0.45));
-    scaledIcon(p, QRectF(w * 0.3, h * 0.74, 60, 60), Actions::car);
+    scaledIcon(p, QRectF(carAt - QPointF(30, 42), QSizeF(60, 60)), Actions::car);
     // Foreground: a mission order with its stamp, and the coins of the expenses.
     p.save();
     p.translate(w * 0.05, h * 0.5);
