@@ -108,9 +108,16 @@ void buttonPanel(QPainter &p, QSizeF size)
     verticalWash(p, all, QColor(0xee, 0xf2, 0xf6), QColor(0xd6, 0xdf, 0xe8));
     Shapes::starPattern(p, all, 34, Palette::faded(Palette::navy, 0.04));
     p.save();
+    // A watermark of the emblem's star and building, in outline, below the buttons.
+    const qreal d = size.width() * 0.62;
+    const QPointF c(size.width() / 2, size.height() - d / 2 - 22);
+    p.setPen(QPen(Palette::faded(Palette::navy, 0.12), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, d / 2, d / 2);
+    p.drawEllipse(c, d * 0.43, d * 0.43);
     p.setOpacity(0.1);
-    const qreal d = size.width() * 0.7;
-    Emblem::seal(p, QRectF((size.width() - d) / 2, size.height() - d - 18, d, d));
+    Shapes::facade(p, QRectF(c.x() - d * 0.26, c.y() - d * 0.22, d * 0.52, d * 0.42), Palette::navy,
+                   Palette::navy);
     p.restore();
 }
 
