@@ -109,25 +109,30 @@ void badge(QPainter &p, const QPointF &centre, qreal radius, const QColor &colou
 }
 } // namespace
 
-void plusBadge(QPainter &p, const QPointF &centre, qreal radius)
+namespace {
+// A white bar across a badge, level or upright.
+void badgeBar(QPainter &p, const QPointF &centre, qreal radius, bool upright)
 {
-    badge(p, centre, radius, Palette::green);
     p.save();
     p.setPen(QPen(Palette::white, radius * 0.36, Qt::SolidLine, Qt::FlatCap));
     const qreal arm = radius * 0.55;
-    p.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
-    p.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+    const QPointF half = upright ? QPointF(0, arm) : QPointF(arm, 0);
+    p.drawLine(centre - half, centre + half);
     p.restore();
+}
+} // namespace
+
+void plusBadge(QPainter &p, const QPointF &centre, qreal radius)
+{
+    badge(p, centre, radius, Palette::green);
+    badgeBar(p, centre, radius, false);
+    badgeBar(p, centre, radius, true);
 }
 
 void minusBadge(QPainter &p, const QPointF &centre, qreal radius)
 {
     badge(p, centre, radius, Palette::red);
-    p.save();
-    p.setPen(QPen(Palette::white, radius * 0.36, Qt::SolidLine, Qt::FlatCap));
-    const qreal arm = radius * 0.55;
-    p.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
-    p.restore();
+    badgeBar(p, centre, radius, false);
 }
 
 void crossBadge(QPainter &p, const QPointF &centre, qreal radius)

@@ -5,6 +5,7 @@
 #include "Shapes.h"
 
 #include <QPainter>
+#include <QTransform>
 
 using Shapes::fill;
 
@@ -114,12 +115,8 @@ void information(QPainter &p)
     left.lineTo(1, 13);
     left.quadTo(5, 12.4, 8, 14.2);
     left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(8, 4);
-    right.quadTo(11, 2, 15, 2.6);
-    right.lineTo(15, 13);
-    right.quadTo(11, 12.4, 8, 14.2);
-    right.closeSubpath();
+    // The right page mirrors the left one about the spine at x = 8.
+    const QPainterPath right = QTransform(-1, 0, 0, 1, 16, 0).map(left);
     Shapes::fillOutlined(p, left, Palette::paper, Palette::navy, 1.1);
     Shapes::fillOutlined(p, right, Palette::paper, Palette::navy, 1.1);
     p.save();
