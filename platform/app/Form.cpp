@@ -84,9 +84,10 @@ void TForm::placeForFirstShowing()
     }
     if (!area.isValid())
         return;
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
+    // The frame's size is not known before the first showing: the client area is centred.
+    QRect client(QPoint(0, 0), size());
+    client.moveCenter(area.center());
+    setGeometry(client);
 }
 
 void TForm::Close()
