@@ -34,7 +34,9 @@ constexpr ButtonKind buttonKinds[] = {
     {mbCancel, QMessageBox::Cancel, mrCancel},
 };
 
-TModalResult showRealBox(const BoxRequest &request)
+} // namespace
+
+TModalResult showMessageBox(const BoxRequest &request)
 {
     QMessageBox box(qtIcon(request.icon), request.caption, request.text);
     box.setWindowModality(Qt::ApplicationModal);
@@ -55,6 +57,8 @@ TModalResult showRealBox(const BoxRequest &request)
     }
     return onClose;
 }
+
+namespace {
 
 QString dialogCaption(TMsgDlgType type, const QString &title)
 {
@@ -95,7 +99,7 @@ TModalResult TApplication::showBox(const BoxRequest &box)
 {
     if (responder_)
         return responder_->answer(box);
-    return showRealBox(box);
+    return showMessageBox(box);
 }
 
 BoxResponder *TApplication::setBoxResponder(BoxResponder *responder)

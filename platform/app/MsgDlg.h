@@ -36,6 +36,9 @@ struct BoxRequest
 // The answer a box gives when it is closed without a button: No, Cancel, else OK.
 TModalResult closeResult(TMsgDlgButtons buttons);
 
+// A real, modal message box (what the application shows with no responder).
+TModalResult showMessageBox(const BoxRequest &box);
+
 // Answers boxes in place of the real dialogs.
 class BoxResponder
 {
