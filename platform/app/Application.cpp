@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 TApplication *Application = nullptr;
 
@@ -12,20 +13,33 @@ TApplication::TApplication()
     Q_ASSERT_X(QCoreApplication::instance(), "TApplication", "create the QApplication first");
     Q_ASSERT_X(!Application, "TApplication", "one application object at a time");
     Application = this;
+    // Only Terminate ends the run: hiding the last visible window (the login hides
+    // itself while another window shows) must not.
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 TApplication::~TApplication()
 {
     destroyForms();
+    if (quitPending_)
+        clearPendingQuit();
     if (Application == this)
         Application = nullptr;
 }
 
 void TApplication::Initialize()
 {
-    // Only Terminate ends the run: hiding the last visible window (the login hides
-    // itself while another window shows) must not.
-    QApplication::setQuitOnLastWindowClosed(false);
+    // Everything the run needs is set up when the object is made; the main block
+    // keeps the call in its place.
+}
+
+void TApplication::clearPendingQuit()
+{
+    // Terminate outside the loop leaves Qt's "quit now" state set, and every event loop
+    // started later would end at once; running the loop once clears it (an application
+    // object made after this one, in a test, must be able to wait again).
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void TApplication::adoptForm(std::unique_ptr<TForm> form, std::function<void()> clearReference)
@@ -51,8 +65,10 @@ int TApplication::Run()
 {
     if (mainForm_ && !terminated_)
         ErrorGuard::run([this] { mainForm_->Show(); });
+    inLoop_ = true;
     while (!terminated_)
         QCoreApplication::exec();
+    inLoop_ = false;
     destroyForms();
     return 0;
 }
@@ -60,6 +76,8 @@ int TApplication::Run()
 void TApplication::Terminate()
 {
     terminated_ = true;
+    if (!inLoop_)
+        quitPending_ = true;
     QCoreApplication::exit(0);
 }
 

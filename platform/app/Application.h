@@ -72,11 +72,14 @@ private:
 
     void adoptForm(std::unique_ptr<TForm> form, std::function<void()> clearReference);
     void destroyForms();
+    void clearPendingQuit();
 
     QString title_;
     std::vector<OwnedForm> forms_;
     TForm *mainForm_ = nullptr;
     bool terminated_ = false;
+    bool inLoop_ = false;      // inside Run's loop, which clears Qt's quit state itself
+    bool quitPending_ = false; // terminated outside it
     BoxResponder *responder_ = nullptr;
 };
 

@@ -126,4 +126,23 @@ TEST_F(ApplicationTest, CloseActionNoneKeepsTheMainFormRunning)
     EXPECT_TRUE(app.Terminated());
 }
 
+TEST(ApplicationEnd, TerminatingOutsideTheLoopDoesNotSpoilLaterWaits)
+{
+    {
+        TApplication first;
+        first.Terminate();
+        QEventLoop loop;
+        EXPECT_EQ(loop.exec(), -1); // the terminated application's loops end at once
+    }
+    TApplication second;
+    TForm dialog;
+    bool waited = false;
+    QTimer::singleShot(0, [&] {
+        waited = dialog.isShownModal();
+        dialog.setModalResult(mrOk);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_TRUE(waited);
+}
+
 } // namespace
