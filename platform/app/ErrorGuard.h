@@ -51,6 +51,17 @@ auto guarded(Object *object, R (Class::*method)(Args...))
     };
 }
 
+// A handler taking the component that raised the event (`void xClick(QObject *Sender)`)
+// receives the sender, whatever the signal carries.
+template <typename Sender, typename Signal, typename Receiver, typename Class, typename R>
+QMetaObject::Connection bindGuarded(Sender *sender, Signal signal, Receiver *receiver,
+                                    R (Class::*handler)(QObject *))
+{
+    return QObject::connect(sender, signal, receiver, [sender, receiver, handler] {
+        ErrorGuard::run([&] { (receiver->*handler)(sender); });
+    });
+}
+
 // Connects a signal to a handler through the guard. The handler is a member function
 // of `receiver` or any callable; the connection ends with the receiver.
 template <typename Sender, typename Signal, typename Receiver, typename Handler>

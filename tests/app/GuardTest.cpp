@@ -50,6 +50,34 @@ TEST_F(GuardTest, ThrowingHandlerShowsTheErrorAndStopsAtThatStep)
     EXPECT_EQ(boxes.boxes().size(), 1);
 }
 
+class SenderForm : public TForm
+{
+public:
+    SenderForm()
+    {
+        Application->bind(&first, &QPushButton::clicked, this, &SenderForm::anyClick);
+        Application->bind(&second, &QPushButton::clicked, this, &SenderForm::anyClick);
+    }
+
+    void anyClick(QObject *Sender)
+    {
+        senders.push_back(Sender);
+        throw Exception("refused");
+    }
+
+    QPushButton first{this}, second{this};
+    std::vector<QObject *> senders;
+};
+
+TEST_F(GuardTest, HandlerTakingTheSenderReceivesIt)
+{
+    SenderForm form;
+    form.second.click();
+    form.first.click();
+    EXPECT_EQ(form.senders, (std::vector<QObject *>{&form.second, &form.first}));
+    EXPECT_EQ(boxes.boxes().size(), 2);
+}
+
 TEST_F(GuardTest, CallablesAndForeignExceptionsAreGuardedToo)
 {
     QPushButton button;
