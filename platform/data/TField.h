@@ -160,10 +160,15 @@ public:
     QString AsString() const override;
     void setAsString(const QString &text) override;
     int AsInteger() const override;
+    void setAsInteger(int value) override;
     double AsFloat() const override;
+    void setAsFloat(double value) override;
 
 protected:
     QString textOf(const QVariant &value) const override;
+
+private:
+    [[noreturn]] void refuse() const;
 };
 
 // A calendar date, stored as ISO text; reads as the regional short date.

@@ -130,39 +130,43 @@ public:
 private:
     friend class TField;
     friend class TDataSource;
-    friend class TableFile;
 
     [[noreturn]] void fail(const QString &message) const;
     void checkActive() const;
-    void checkBrowseOrEditable() const;
+    void checkInactive() const;
+    void checkCanModify() const;
     void openTable();
     void closeTable();
+    void releaseFile();
     void bindFields();
-    void checkIndex();
     void createDefaultFields();
 
-    // The current record's stored value, and a checked write into the pending record.
+    // Stored values of the current record and of a record of the view, and the checked
+    // write into the pending record.
+    const Record *recordAt(int index) const;
     QVariant fieldValue(const TField *field) const;
     QVariant fieldValueAt(const TField *field, int index) const;
     void setFieldValue(TField *field, const QVariant &value);
 
     void endPendingEdit();
-    void endOwnEdit();
     void startInsert(bool atEnd);
+    void postRecord();
+    void dropPending();
     void readView(bool toFirst);
+    TField *filterField() const;
     void setCurrent(int index, bool bof, bool eof);
     void followMaster();
-    std::optional<QVariant> masterValue() const;   // nullopt: master closed (all records)
-    bool matchesFilter(const Record &record) const;
+    std::optional<QVariant> masterValue() const;    // nullopt: no open master (all records)
     void afterEmptied();
+    void setState(TDataSetState state);
+
     void addSource(TDataSource *source);
     void removeSource(TDataSource *source);
-
-    void notifyDataSetChanged();
+    std::vector<TTable *> details() const;
+    void notifyDataSetChanged(bool detailsFollow);
     void notifyStateChanged();
     void notifyFieldChanged(TField *field);
     void notifyUpdateRecord();
-    void setState(TDataSetState state);
 
     QString databaseName_;
     QString tableName_;
@@ -188,6 +192,5 @@ private:
     bool modified_ = false;
     bool defaultFields_ = false;
     std::optional<QVariant> appliedRange_;
-    bool rangeApplied_ = false;
     std::vector<TDataSource *> sources_;
 };
