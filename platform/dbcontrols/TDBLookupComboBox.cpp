@@ -5,6 +5,7 @@
 #include "TField.h"
 #include "TTable.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -17,6 +18,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget *parent)
     setEditable(false);
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::popupActivated);
+    view()->installEventFilter(this);
 }
 
 TDBLookupComboBox::~TDBLookupComboBox() = default;
@@ -181,6 +183,20 @@ bool TDBLookupComboBox::handleClosedKey(QKeyEvent *event)
     if (!readOnly_)
         search_.type(text, [this](const QString &prefix) { return chooseByPrefix(prefix); });
     return true;
+}
+
+// Alt+Up and Alt+Down close the open drop-down as they open the closed one.
+bool TDBLookupComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+            hidePopup();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void TDBLookupComboBox::wheelEvent(QWheelEvent *event) { event->ignore(); }
