@@ -100,8 +100,10 @@ bool TDBLookupComboBox::choose(int row)
     if (table == nullptr || row < 0 || row >= keys_.size())
         return false;
     const QString key = keys_.at(row);
+    // A blank key reads as empty text and is stored as null.
+    const QVariant located = key.isEmpty() ? QVariant() : QVariant(key);
     try {
-        if (!table->Locate(keyField_, key))
+        if (!table->Locate(keyField_, located))
             return false;
     } catch (const Exception &error) {
         DbControls::reportError(error);

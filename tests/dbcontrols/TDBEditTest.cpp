@@ -122,10 +122,25 @@ const KeyCase kChangeKeys[] = {
 
 void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
 
-enum class Refusal { None, ReadOnlyEdit, ReadOnlyField, NoAutoEdit };
+enum class Refusal { None, ReadOnlyEdit, ReadOnlyField, NoAutoEdit, ReadOnlyTable };
 
 class EditKeyTest : public EditTest, public ::testing::WithParamInterface<std::tuple<KeyCase, Refusal>>
-{};
+{
+protected:
+    // Opens the orders again over a file that cannot be written.
+    void reopenUnwritable()
+    {
+        orders->Close();
+        unwritable = std::make_unique<UnwritableFile>(folder + "/ordre_mission.DB");
+        if (!unwritable->ok())
+            GTEST_SKIP() << "cannot make a file unwritable here";
+        orders->Open();
+        ASSERT_FALSE(orders->CanModify());
+        edit->setFocus();
+    }
+
+    std::unique_ptr<UnwritableFile> unwritable;
+};
 
 // Every key that changes the text asks to edit first; where editing is impossible the
 // key changes nothing, neither the text nor the table's state.
@@ -136,6 +151,10 @@ TEST_P(EditKeyTest, ChangeKeysAskToEditOrAreRefused)
     startWith(refusal == Refusal::ReadOnlyField ? "Num_o_m" : "Num_o_me", "12");
     edit->setReadOnly(refusal == Refusal::ReadOnlyEdit);
     ordersSource->setAutoEdit(refusal != Refusal::NoAutoEdit);
+    if (refusal == Refusal::ReadOnlyTable)
+        reopenUnwritable();
+    if (IsSkipped())
+        return;
     edit->setCursorPosition(1);
     edit->setSelection(0, 1);                   // cut and Backspace need something to act on
     const QString before = edit->text();
@@ -153,7 +172,8 @@ TEST_P(EditKeyTest, ChangeKeysAskToEditOrAreRefused)
 INSTANTIATE_TEST_SUITE_P(Keys, EditKeyTest,
                          ::testing::Combine(::testing::ValuesIn(kChangeKeys),
                                             ::testing::Values(Refusal::None, Refusal::ReadOnlyEdit,
-                                                              Refusal::ReadOnlyField, Refusal::NoAutoEdit)));
+                                                              Refusal::ReadOnlyField, Refusal::NoAutoEdit,
+                                                              Refusal::ReadOnlyTable)));
 
 TEST_F(EditTest, TextFieldTakesAtMostItsSize)
 {

@@ -109,6 +109,28 @@ TEST_F(LookupTest, DownPastTheLastRecordChangesNothing)
     EXPECT_EQ(combo->currentText(), "b");
 }
 
+TEST_F(LookupTest, BlankValueCanBeChosenAndPassed)
+{
+    makeList({"a", "", "c"});
+    pressArrows(combo, "DD");
+    EXPECT_EQ(list->RecNo(), 2);
+    pressArrows(combo, "D");
+    EXPECT_EQ(current(), "c");
+}
+
+TEST_F(LookupTest, ChoosesInATableThatCannotBeWritten)
+{
+    makeList({"a", "b"}, true);
+    list->Close();
+    const UnwritableFile unwritable(folder + "/emp.db");
+    if (!unwritable.ok())
+        GTEST_SKIP() << "cannot make a file unwritable here";
+    list->Open();
+    pressArrows(combo, "DD");
+    EXPECT_EQ(current(), "b");
+    EXPECT_EQ(combo->currentText(), "b");
+}
+
 TEST_F(LookupTest, ChoosingMovesTheDetailsOfTheListTable)
 {
     makeList({"a", "b"});
