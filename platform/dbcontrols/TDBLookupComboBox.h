@@ -48,11 +48,11 @@ public:
     // The chosen key, as text; nothing until a choice is made.
     const std::optional<QString> &KeyValue() const { return keyValue_; }
 
-    bool ListVisible() const { return listVisible_; }
+    // The drop-down is open.
+    bool ListVisible() const;
     void DropDown() { showPopup(); }
     void CloseUp() { hidePopup(); }
     void showPopup() override;
-    void hidePopup() override;
 
     // Replaces the clock of the incremental search (milliseconds); tests step it by hand.
     void setSearchClock(IncrementalSearch::Clock clock) { search_.setClock(std::move(clock)); }
@@ -82,7 +82,6 @@ private:
     QString keyField_;
     QString listField_;
     bool readOnly_ = false;
-    bool listVisible_ = false;
     std::optional<QString> keyValue_;
     QStringList keys_;                  // the key of each listed record, in view order
     IncrementalSearch search_;

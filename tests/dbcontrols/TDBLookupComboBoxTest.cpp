@@ -283,6 +283,11 @@ TEST_F(LookupTest, AltArrowsAndAClickOnTheBoxOpenAndClose)
     EXPECT_FALSE(combo->ListVisible());
     QTest::mouseClick(combo, Qt::LeftButton);
     EXPECT_TRUE(combo->ListVisible());
+    EXPECT_GE(combo->view()->window()->y(), combo->mapToGlobal(QPoint(0, combo->height())).y());
+    // Through the window, as the operator's click comes, so that the open popup sees it.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, combo->geometry().center());
+    EXPECT_FALSE(combo->ListVisible());
     EXPECT_EQ(list->RecNo(), 1);
     EXPECT_EQ(combo->currentText(), "");
 }
