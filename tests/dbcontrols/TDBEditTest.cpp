@@ -339,3 +339,60 @@ TEST_F(EditTest, InputMethodTextObeysTheSameRules)
     EXPECT_EQ(orders->State(), dsEdit);
     EXPECT_EQ(edit->text(), "34");
 }
+
+// An edit on the orders while the workers move: the orders end their pending edit down the
+// chain, which writes what the edit holds, or stops the move when it is refused.
+class DetailEditTest : public ControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        master = workers();
+        TDataSource *masterSource = source(master);
+        detail = orders(masterSource);
+        master->Open();
+        detail->Open();
+        addWorker(master, "first");
+        addOrder(detail, "A1");
+        addWorker(master, "second");
+        master->First();
+        edit = new TDBEdit(&window);
+        edit->setDataSource(source(detail));
+        showWindow();
+    }
+
+    void typeInto(const QString &field, const QString &text)
+    {
+        edit->setDataField(field);
+        edit->setFocus();
+        edit->selectAll();
+        typeText(edit, text);
+        ASSERT_EQ(detail->State(), dsEdit);
+    }
+
+    TTable *master = nullptr;
+    TTable *detail = nullptr;
+    TDBEdit *edit = nullptr;
+};
+
+TEST_F(DetailEditTest, MasterMoveWritesAndPostsWhatTheEditHolds)
+{
+    typeInto("Num_o_me", "B7");
+    master->Next();
+    EXPECT_TRUE(detail->IsEmpty());
+    EXPECT_EQ(edit->text(), "");
+    master->First();
+    EXPECT_EQ(detail->FieldByName("Num_o_me")->AsString(), "B7");
+    EXPECT_EQ(edit->text(), "B7");
+}
+
+TEST_F(DetailEditTest, RefusedNumberStopsTheMasterMove)
+{
+    typeInto("Adad_wajabet", "1E");
+    EXPECT_ANY_THROW(master->Next());
+    EXPECT_EQ(master->FieldByName("Nom_prenom")->AsString(), "first");
+    EXPECT_EQ(detail->State(), dsEdit);
+    EXPECT_EQ(edit->text(), "1E");
+    EXPECT_EQ(edit->selectedText(), "1E");
+}
