@@ -396,3 +396,16 @@ TEST_F(DetailEditTest, RefusedNumberStopsTheMasterMove)
     EXPECT_EQ(edit->text(), "1E");
     EXPECT_EQ(edit->selectedText(), "1E");
 }
+
+// The context menu's paste reaches the text without a key: the edit asks afterwards.
+TEST_F(EditTest, PasteWithoutAKeyStartsTheInsertAndKeepsTheText)
+{
+    focusOn("Num_o_me");
+    QGuiApplication::clipboard()->setText("P9");
+    edit->paste();
+    EXPECT_EQ(orders->State(), dsInsert);
+    EXPECT_EQ(edit->text(), "P9");
+    EXPECT_TRUE(edit->Modified());
+    other->setFocus();
+    EXPECT_EQ(stored("Num_o_me"), "P9");
+}
