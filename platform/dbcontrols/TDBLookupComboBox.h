@@ -13,7 +13,8 @@
 // drop-down. With ReadOnly the drop-down still opens, but only Up and Down choose.
 //
 // The list is kept by the list table's data source: KeyField and ListField name fields of
-// that table (ListField defaults to KeyField). A refusal of the list table (its pending
+// that table (ListField defaults to KeyField); the key is located by its text, so KeyField
+// is a text field. A refusal of the list table (its pending
 // edit cannot be posted) goes to DbControls::reportError and nothing is chosen.
 
 #include "IncrementalSearch.h"

@@ -311,6 +311,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditMoneyTest,
 TEST_F(EditTest, FollowsTheRecord)
 {
     startWith("Num_o_me", "A1");
+    typeText(edit, "x");
+    orders->Cancel();                           // drops what was typed
+    EXPECT_EQ(edit->text(), "A1");
+    EXPECT_FALSE(edit->Modified());
     orders->Append();
     EXPECT_EQ(edit->text(), "");
     orders->FieldByName("Num_o_me")->setAsString("B2");
