@@ -1,0 +1,76 @@
+#pragma once
+// A report component and its bands. The report owns its bands and the bands their
+// items, as Qt children; they print in the order they were created.
+
+#include "QRTypes.h"
+
+#include <QObject>
+#include <QSizeF>
+#include <vector>
+
+class QRDataSet;
+class TQuickRep;
+class TQRPrintable;
+struct QRPages;
+
+enum TQRBandType { rbTitle, rbSubDetail, rbSummary };
+enum TQRPaperSize { A4, A3 };
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+class TQRBand : public QObject
+{
+public:
+    TQRBand(TQuickRep *report, TQRBandType type);
+
+    TQRBandType BandType;
+    double Height = 10; // millimetres
+    double Width = 0;   // millimetres; 0 is the width between the margins
+    QColor Color = Qt::white;
+
+    std::vector<TQRPrintable *> items() const;
+};
+
+// Runs once for every record of its data set's view; with an empty view it runs once
+// with empty values when PrintIfEmpty is set. Without a data set it runs once.
+class TQRSubDetail : public TQRBand
+{
+public:
+    explicit TQRSubDetail(TQuickRep *report) : TQRBand(report, rbSubDetail) {}
+    QRDataSet *DataSet = nullptr;
+    TQuickRep *Master = nullptr;
+    bool PrintIfEmpty = true;
+};
+
+struct TQRPageSetup
+{
+    TQRPaperSize PaperSize = A4;
+    TPrinterOrientation Orientation = poPortrait;
+    double TopMargin = 10;    // millimetres; the report's only units
+    double BottomMargin = 10;
+    double LeftMargin = 10;
+    double RightMargin = 10;
+    int Columns = 1;
+    double ColumnSpace = 0;
+
+    QSizeF paperSize() const; // millimetres, as oriented
+};
+
+class TQuickRep : public QObject
+{
+public:
+    explicit TQuickRep(QObject *owner = nullptr);
+
+    TQRPageSetup Page;
+    bool PrintIfEmpty = true;
+    QString ReportTitle;
+
+    std::vector<TQRBand *> bands() const;
+
+    // Walks the bands over their tables: every SUM starts at 0. Raises the data layer's
+    // or EQRError when a table, field or expression is wrong.
+    QRPages buildPages();
+
+    // Shows the pages in a new preview window and waits until it is closed, or returns
+    // at once while the application is ending.
+    void Preview();
+};

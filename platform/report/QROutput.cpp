@@ -1,0 +1,90 @@
+#include "QROutput.h"
+
+#include "QRError.h"
+#include "QRPage.h"
+#include "QRPainter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace QROutput {
+
+namespace {
+
+QPageLayout layoutFor(const QRPages &pages)
+{
+    const QSizeF mm = pages.paperSize;
+    const bool landscape = mm.width() > mm.height();
+    const QPageSize size(landscape ? mm.transposed() : mm, QPageSize::Millimeter);
+    return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+void paintAll(QPainter &painter, QPagedPaintDevice &device, const QRPages &pages)
+{
+    const double pixelsPerMm = device.logicalDpiX() / 25.4;
+    for (size_t i = 0; i < pages.pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        QRPainter::paintPage(painter, pages.pages[i], pixelsPerMm);
+    }
+}
+
+} // namespace
+
+void paintPages(QPagedPaintDevice &device, const QRPages &pages)
+{
+    device.setPageLayout(layoutFor(pages));
+    QPainter painter(&device);
+    if (!painter.isActive())
+        throw EQRError(QStringLiteral("Cannot start printing"));
+    paintAll(painter, device, pages);
+}
+
+void print(QPrinter &printer, const QRPages &pages)
+{
+    printer.setFullPage(true); // the pages carry their own margins
+    paintPages(printer, pages);
+}
+
+void printToPdf(const QString &path, const QRPages &pages)
+{
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly))
+            throw EQRError(QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString()));
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Korvat"));
+    paintPages(writer, pages);
+}
+
+QStringList renderPagesToPng(const QString &folder, const QRPages &pages, const QString &prefix, int dpi)
+{
+    QDir().mkpath(folder);
+    const double pixelsPerMm = dpi / 25.4;
+    const QSize size(qRound(pages.paperSize.width() * pixelsPerMm), qRound(pages.paperSize.height() * pixelsPerMm));
+    QStringList written;
+    for (size_t i = 0; i < pages.pages.size(); ++i) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(qRound(pixelsPerMm * 1000));
+        image.setDotsPerMeterY(qRound(pixelsPerMm * 1000));
+        {
+            QPainter painter(&image);
+            QRPainter::paintPage(painter, pages.pages[i], pixelsPerMm);
+        }
+        const QString path = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(prefix).arg(i + 1));
+        if (!image.save(path))
+            throw EQRError(QStringLiteral("Cannot write %1").arg(path));
+        written << path;
+    }
+    return written;
+}
+
+} // namespace QROutput
