@@ -5,6 +5,7 @@
 #include "ExpenseStatementLayout.h"
 
 #include "LayoutKit.h"
+#include "QRTableDataSet.h"
 #include "ReportTexts.h"
 
 using LayoutKit::font;
@@ -283,14 +284,22 @@ void StatementBuilder::closing()
 
 } // namespace
 
-void buildExpenseStatement(ExpenseStatementReport &r, QObject *owner, QRDataSet *orders, QRDataSet *settings,
-                           QRDataSet *workers)
+void buildExpenseStatement(ExpenseStatementReport &r, QObject *owner, TTable *orders, TTable *settings,
+                           TTable *workers)
 {
-    StatementBuilder(r, orders, settings, workers).build(owner);
+    StatementBuilder(r, QRTableDataSet::of(orders), QRTableDataSet::of(settings), QRTableDataSet::of(workers))
+        .build(owner);
 }
 
 std::vector<TQRExpr *> amountExpressions(const ExpenseStatementReport &r)
 {
     return {r.QRExpr3, r.QRExpr4, r.QRExpr5, r.QRExpr6, r.QRExpr7,
             r.QRExpr8, r.QRExpr9, r.QRExpr11, r.QRExpr10, r.QRExpr12};
+}
+
+std::vector<TQRExpr *> rateGroupExpressions(const ExpenseStatementReport &r, int group)
+{
+    if (group == 1)
+        return {r.QRExpr3, r.QRExpr4, r.QRExpr7, r.QRExpr9, r.QRExpr11};
+    return {r.QRExpr5, r.QRExpr6, r.QRExpr8, r.QRExpr10, r.QRExpr12};
 }

@@ -7,7 +7,7 @@
 #include "QRBands.h"
 #include "QRItems.h"
 
-class QRDataSet;
+class TTable;
 
 struct ExpenseStatementReport
 {
@@ -117,8 +117,11 @@ struct ExpenseStatementReport
 // Builds the report on `owner` (which owns it). `orders` is the form's own view of the
 // worker's orders (named Table1 in the expressions), `settings` the establishment's
 // record and `workers` the current worker.
-void buildExpenseStatement(ExpenseStatementReport &r, QObject *owner, QRDataSet *orders, QRDataSet *settings,
-                           QRDataSet *workers);
+void buildExpenseStatement(ExpenseStatementReport &r, QObject *owner, TTable *orders, TTable *settings,
+                           TTable *workers);
 
-// The ten amount expressions in the order the preview colours them.
+// The ten amount expressions in the order the preview colours them white.
 std::vector<TQRExpr *> amountExpressions(const ExpenseStatementReport &r);
+// The five of rate group 1 or 2 (meals, lodging, total, transport, grand total), in the
+// order the preview colours them black.
+std::vector<TQRExpr *> rateGroupExpressions(const ExpenseStatementReport &r, int group);

@@ -3,6 +3,7 @@
 #include "MonthTableLayout.h"
 
 #include "LayoutKit.h"
+#include "QRTableDataSet.h"
 #include "ReportTexts.h"
 
 using LayoutKit::font;
@@ -142,8 +143,10 @@ void totalsRow(MonthTableReport &r)
 
 } // namespace
 
-void buildMonthTable(MonthTableReport &r, QObject *owner, QRDataSet *orders, QRDataSet *settings)
+void buildMonthTable(MonthTableReport &r, QObject *owner, TTable *ordersTable, TTable *settingsTable)
 {
+    QRDataSet *orders = QRTableDataSet::of(ordersTable);
+    QRDataSet *settings = QRTableDataSet::of(settingsTable);
     r.QuickRep1 = new TQuickRep(owner);
     r.QuickRep1->setObjectName(QStringLiteral("QuickRep1"));
     TQRPageSetup &page = r.QuickRep1->Page;

@@ -7,7 +7,7 @@
 
 #include <array>
 
-class QRDataSet;
+class TTable;
 
 struct MonthTableReport
 {
@@ -26,7 +26,7 @@ struct MonthTableReport
 
 // Builds the report on `owner`. `orders` is the form's own view of the worker's
 // orders (named Table1 in the expressions); `settings` the establishment's record.
-void buildMonthTable(MonthTableReport &r, QObject *owner, QRDataSet *orders, QRDataSet *settings);
+void buildMonthTable(MonthTableReport &r, QObject *owner, TTable *orders, TTable *settings);
 
 // The column borders from the right edge of column 1 to the left edge of column 15.
 const std::array<double, 16> &monthTableBorders();
