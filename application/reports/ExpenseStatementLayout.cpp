@@ -8,6 +8,8 @@
 #include "QRTableDataSet.h"
 #include "ReportTexts.h"
 
+#include <tuple>
+
 using LayoutKit::font;
 using LayoutKit::place;
 
@@ -217,24 +219,24 @@ void StatementBuilder::summaryLines()
 void StatementBuilder::allowancesTable()
 {
     // Columns, right to left: row name, rate, "X", count, rate group 1, rate group 2.
+    // The rate captions are placeholders until the statement preview sets them.
+    const auto rateAndSign = [this](const char *rateName, const char *signName, double at) {
+        TQRLabel *rate = label(rateName, 307.2, 323.3, at);
+        rate->Caption = QStringLiteral("QRLabel59");
+        rate->Alignment = taCenter;
+        TQRLabel *sign = label(signName, 301.9, 305.6, at);
+        sign->Caption = QStringLiteral("X");
+        sign->Alignment = taLeftJustify;
+        return std::pair(rate, sign);
+    };
     r_.QRLabel44 = label("QRLabel44", 354.5, 383.1, 100.8);
-    r_.QRLabel59 = label("QRLabel59", 307.2, 323.3, 100.8);
-    r_.QRLabel59->Caption = QStringLiteral("QRLabel59");
-    r_.QRLabel59->Alignment = taCenter;
-    r_.QRLabel58 = label("QRLabel58", 301.9, 305.6, 100.8);
-    r_.QRLabel58->Caption = QStringLiteral("X");
-    r_.QRLabel58->Alignment = taLeftJustify;
+    std::tie(r_.QRLabel59, r_.QRLabel58) = rateAndSign("QRLabel59", "QRLabel58", 100.8);
     r_.QRExpr1 = expr("QRExpr1", 281.5, 301.1, 100.8, taCenter);
     r_.QRExpr3 = expr("QRExpr3", 245.5, 271.2, 100.8, taRightJustify);
     r_.QRExpr5 = expr("QRExpr5", 203.2, 235.5, 100.8, taRightJustify);
 
     r_.QRLabel45 = label("QRLabel45", 354.5, 383.1, 108.0);
-    r_.QRLabel60 = label("QRLabel60", 307.2, 323.3, 107.2);
-    r_.QRLabel60->Caption = QStringLiteral("QRLabel59");
-    r_.QRLabel60->Alignment = taCenter;
-    r_.QRLabel61 = label("QRLabel61", 301.9, 305.6, 107.2);
-    r_.QRLabel61->Caption = QStringLiteral("X");
-    r_.QRLabel61->Alignment = taLeftJustify;
+    std::tie(r_.QRLabel60, r_.QRLabel61) = rateAndSign("QRLabel60", "QRLabel61", 107.2);
     r_.QRExpr2 = expr("QRExpr2", 281.5, 301.1, 107.2, taCenter);
     r_.QRExpr4 = expr("QRExpr4", 245.5, 271.2, 107.2, taRightJustify);
     r_.QRExpr6 = expr("QRExpr6", 203.2, 235.5, 107.2, taRightJustify);

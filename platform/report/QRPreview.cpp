@@ -166,9 +166,14 @@ void TQRStandardPreview::loadFrom(const QString &path)
     applyZoom();
 }
 
-void TQRStandardPreview::showError(const QString &message)
+// The window's own commands end here: a failure is shown and the window stays usable.
+void TQRStandardPreview::guarded(const std::function<void()> &command)
 {
-    QMessageBox::critical(this, windowTitle(), message);
+    try {
+        command();
+    } catch (const Exception &e) {
+        QMessageBox::critical(this, windowTitle(), e.Message());
+    }
 }
 
 void TQRStandardPreview::print()
@@ -176,13 +181,8 @@ void TQRStandardPreview::print()
     QPrinter &p = printer();
     QPrintDialog dialog(&p, this);
     dialog.setMinMax(1, qMax(1, pageCount()));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    try {
-        printTo(p);
-    } catch (const Exception &e) {
-        showError(e.Message());
-    }
+    if (dialog.exec() == QDialog::Accepted)
+        guarded([&] { printTo(p); });
 }
 
 void TQRStandardPreview::printerSetup()
@@ -194,25 +194,15 @@ void TQRStandardPreview::printerSetup()
 void TQRStandardPreview::save()
 {
     const QString path = QFileDialog::getSaveFileName(this, tr("Save report"), QString(), kFileFilter);
-    if (path.isEmpty())
-        return;
-    try {
-        saveTo(path);
-    } catch (const Exception &e) {
-        showError(e.Message());
-    }
+    if (!path.isEmpty())
+        guarded([&] { saveTo(path); });
 }
 
 void TQRStandardPreview::load()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Open report"), QString(), kFileFilter);
-    if (path.isEmpty())
-        return;
-    try {
-        loadFrom(path);
-    } catch (const Exception &e) {
-        showError(e.Message());
-    }
+    if (!path.isEmpty())
+        guarded([&] { loadFrom(path); });
 }
 
 void TQuickRep::Preview()

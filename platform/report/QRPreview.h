@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -57,7 +58,7 @@ private:
     void save();
     void load();
     QPrinter &printer();
-    void showError(const QString &message);
+    void guarded(const std::function<void()> &command);
 
     QPointer<TQuickRep> report_;
     QRPages pages_;
