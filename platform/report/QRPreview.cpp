@@ -36,6 +36,7 @@ TQRStandardPreview::TQRStandardPreview(TQuickRep *report, QRPages pages, QWidget
     view_ = new QRPageView(scroll_);
     scroll_->setWidget(view_);
     setCentralWidget(scroll_);
+    scroll_->viewport()->installEventFilter(this); // zoom follows the room the view has
     status_ = new QLabel(this);
     statusBar()->addWidget(status_);
     buildToolBar();
@@ -49,17 +50,18 @@ void TQRStandardPreview::buildToolBar()
 {
     QToolBar *bar = addToolBar(QStringLiteral("Preview"));
     bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto add = [&](const QString &name, const QString &text, QStyle::StandardPixmap icon,
                          const QKeySequence &key, auto slot) {
-        QAction *a = bar->addAction(style()->standardIcon(icon), text);
+        QAction *a = bar->addAction(icon == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(icon), text);
         a->setObjectName(name);
         a->setShortcut(key);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add("zoomToFit", tr("Zoom to fit"), QStyle::SP_TitleBarNormalButton, QKeySequence(), [this] { setZoomMode(ZoomToFit); });
-    add("zoom100", tr("100 %"), QStyle::SP_TitleBarMaxButton, QKeySequence(), [this] { setZoomMode(Zoom100); });
-    add("zoomToWidth", tr("Zoom to width"), QStyle::SP_ToolBarHorizontalExtensionButton, QKeySequence(),
+    add("zoomToFit", tr("Whole page"), QStyle::SP_CustomBase, QKeySequence(), [this] { setZoomMode(ZoomToFit); });
+    add("zoom100", tr("100 %"), QStyle::SP_CustomBase, QKeySequence(), [this] { setZoomMode(Zoom100); });
+    add("zoomToWidth", tr("Page width"), QStyle::SP_CustomBase, QKeySequence(),
         [this] { setZoomMode(ZoomToWidth); });
     bar->addSeparator();
     add("firstPage", tr("First page"), QStyle::SP_MediaSkipBackward, QKeySequence(Qt::CTRL | Qt::Key_Home),
@@ -124,11 +126,11 @@ void TQRStandardPreview::applyZoom()
     view_->setPixelsPerMm(qMax(0.2, ppm));
 }
 
-void TQRStandardPreview::resizeEvent(QResizeEvent *event)
+bool TQRStandardPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    QMainWindow::resizeEvent(event);
-    if (zoom_ != Zoom100)
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoom_ != Zoom100)
         applyZoom();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TQRStandardPreview::closeEvent(QCloseEvent *event)

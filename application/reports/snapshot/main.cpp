@@ -6,6 +6,7 @@
 #include "ExpenseStatementLayout.h"
 #include "MonthTableLayout.h"
 #include "QROutput.h"
+#include "QRPreview.h"
 #include "QRPage.h"
 #include "ReportTables.h"
 #include "Regional.h"
@@ -67,6 +68,14 @@ int run(const QStringList &args)
     QROutput::printToPdf(QDir(out).filePath(QStringLiteral("statement.pdf")), statementPages);
     QROutput::printToPdf(QDir(out).filePath(QStringLiteral("month-table.pdf")), tablePages);
     written << QDir(out).filePath(QStringLiteral("statement.pdf")) << QDir(out).filePath(QStringLiteral("month-table.pdf"));
+    // The preview window as the operator sees it, on a 1280 x 800 screen.
+    TQRStandardPreview preview(statement.QuickRep1, statementPages);
+    preview.resize(1280, 800);
+    preview.show();
+    QApplication::processEvents();
+    const QString window = QDir(out).filePath(QStringLiteral("preview-window.png"));
+    preview.grab().save(window);
+    written << window;
     QTextStream(stdout) << written.join(u'\n') << '\n';
     return 0;
 }
