@@ -34,6 +34,8 @@ QVariant TField::raw() const { return table_ ? table_->fieldValue(this) : QVaria
 
 QVariant TField::Value() const { return raw(); }
 
+QString TField::DisplayText() const { return displayTextOf(raw()); }
+
 bool TField::IsNull() const { return raw().isNull(); }
 
 void TField::Clear() { writeRaw(QVariant()); }

@@ -60,7 +60,7 @@ public:
     virtual void setAsDateTime(const QDateTime &value);
 
     // What a data-aware control shows, and what an edit shows while it has the focus.
-    virtual QString DisplayText() const { return AsString(); }
+    QString DisplayText() const;
     virtual QString EditText() const { return AsString(); }
 
     // Whether the control may change the field now or after an edit: the field is not

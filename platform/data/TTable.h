@@ -48,6 +48,7 @@
 
 class TDataSource;
 class TableFile;
+class SqlStatement;
 class FilterExpression;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -135,6 +136,7 @@ private:
     void checkActive() const;
     void checkInactive() const;
     void checkCanModify() const;
+    std::shared_ptr<TableFile> openFile() const;
     void openTable();
     void closeTable();
     void releaseFile();
@@ -178,6 +180,8 @@ private:
     bool filtered_ = false;
 
     std::shared_ptr<TableFile> file_;
+    SqlStatement *viewQuery_ = nullptr;     // prepared once per open, owned by the file
+    SqlStatement *rangeQuery_ = nullptr;
     std::vector<TField *> fields_;
     std::vector<QString> columns_;       // the bound file columns, one per field
     int linkColumn_ = -1;                // index into columns_ of the detail's link field

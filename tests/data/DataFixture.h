@@ -11,6 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &texts, std::ostream *os) { PrintTo(texts.join(u'|'), os); }
 
 class DataFolderTest : public ::testing::Test
 {
