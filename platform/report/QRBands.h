@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSizeF>
+#include <QStringList>
 #include <vector>
 
 class QRDataSet;
@@ -69,6 +70,11 @@ public:
     // Walks the bands over their tables: every SUM starts at 0. Raises the data layer's
     // or EQRError when a table, field or expression is wrong.
     QRPages buildPages();
+
+    // Builds the pages and writes them without any dialog: a PDF file, or one PNG
+    // picture a page (<folder>/page-<n>.png). Raise EQRError when a file cannot be written.
+    void printToPdf(const QString &path);
+    QStringList renderPagesToPng(const QString &folder, int dpi = 150);
 
     // Shows the pages in a new preview window and waits until it is closed, or returns
     // at once while the application is ending.

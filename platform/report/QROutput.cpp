@@ -1,5 +1,6 @@
 #include "QROutput.h"
 
+#include "QRBands.h"
 #include "QRError.h"
 #include "QRPage.h"
 #include "QRPainter.h"
@@ -88,3 +89,13 @@ QStringList renderPagesToPng(const QString &folder, const QRPages &pages, const 
 }
 
 } // namespace QROutput
+
+void TQuickRep::printToPdf(const QString &path)
+{
+    QROutput::printToPdf(path, buildPages());
+}
+
+QStringList TQuickRep::renderPagesToPng(const QString &folder, int dpi)
+{
+    return QROutput::renderPagesToPng(folder, buildPages(), QStringLiteral("page"), dpi);
+}

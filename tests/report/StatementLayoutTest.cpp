@@ -2,6 +2,8 @@
 #include "LayoutFixture.h"
 #include "QRFile.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr double kTop = 10; // the summary band stands on the top margin: the sub-details are 0 high
@@ -137,6 +139,9 @@ TEST_F(LayoutTest, APreviewThenAPrintShowTheSameSumsAndSavedPagesLoadBack)
     EXPECT_EQ(preview, print);
     EXPECT_EQ(textOf(print.pages[0], statement.QRExpr7, kTop), "3,300.75");
     EXPECT_EQ(QRFile::fromBytes(QRFile::toBytes(preview)), preview);
+    const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
+    statement.QuickRep1->printToPdf(pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 10000);
 }
 
 } // namespace
