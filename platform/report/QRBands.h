@@ -2,6 +2,7 @@
 // A report component and its bands. The report owns its bands and the bands their
 // items, as Qt children; they print in the order they were created.
 
+#include "QRDataSet.h"
 #include "QRTypes.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <QStringList>
 #include <vector>
 
-class QRDataSet;
 class TQuickRep;
 class TQRPrintable;
 struct QRPages;
@@ -37,7 +37,7 @@ class TQRSubDetail : public TQRBand
 {
 public:
     explicit TQRSubDetail(TQuickRep *report) : TQRBand(report, rbSubDetail) {}
-    QRDataSet *DataSet = nullptr;
+    QRDataSetRef DataSet;
     TQuickRep *Master = nullptr;
     bool PrintIfEmpty = true;
 };

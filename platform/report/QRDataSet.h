@@ -22,3 +22,19 @@ public:
     // The stored value as floating point; a blank field reads 0.
     virtual double asFloat(const QString &field) const = 0;
 };
+
+class TTable;
+
+// What a band or a data text prints from: a table of the data layer, or any data set.
+//   QRSubDetail3->DataSet = Table1;
+class QRDataSetRef
+{
+public:
+    QRDataSetRef(QRDataSet *dataSet = nullptr) : dataSet_(dataSet) {}
+    QRDataSetRef(TTable *table); // the table's adapter, a child of the table
+    QRDataSet *operator->() const { return dataSet_; }
+    operator QRDataSet *() const { return dataSet_; }
+
+private:
+    QRDataSet *dataSet_;
+};

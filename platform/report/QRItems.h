@@ -2,6 +2,7 @@
 // The printable items of a band: each has a fixed box in millimetres from the band's
 // top-left corner and adds its primitives to a page when its band prints.
 
+#include "QRDataSet.h"
 #include "QRExpression.h"
 #include "QRPage.h"
 #include "QRTypes.h"
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QPointF>
 
-class QRDataSet;
 class TQRBand;
 
 class TQRPrintable : public QObject
@@ -60,7 +60,7 @@ class TQRDBText : public TQRCustomText
 {
 public:
     explicit TQRDBText(TQRBand *band) : TQRCustomText(band) {}
-    QRDataSet *DataSet = nullptr;
+    QRDataSetRef DataSet;
     QString DataField;
     QString printedText() const override;
 };

@@ -31,3 +31,5 @@ double QRTableDataSet::asFloat(const QString &field) const
 {
     return table_->FieldByName(field)->AsFloat();
 }
+
+QRDataSetRef::QRDataSetRef(TTable *table) : dataSet_(QRTableDataSet::of(table)) {}
