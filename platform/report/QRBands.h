@@ -17,6 +17,7 @@ struct QRPages;
 enum TQRBandType { rbTitle, rbSubDetail, rbSummary };
 enum TQRPaperSize { A4, A3 };
 enum TPrinterOrientation { poPortrait, poLandscape };
+enum TQRUnits { MM }; // every size of a report is in millimetres
 
 class TQRBand : public QObject
 {
@@ -62,6 +63,8 @@ public:
     explicit TQuickRep(QObject *owner = nullptr);
 
     TQRPageSetup Page;
+    TQRUnits Units = MM;
+    // Kept for the layouts; a report without a data set of its own always runs its bands once.
     bool PrintIfEmpty = true;
     QString ReportTitle;
 

@@ -5,7 +5,9 @@
 #include "QRPage.h"
 #include "QRPainter.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,6 +48,9 @@ QRectF ink(const QRPrimitive &p)
 
 TEST(Painter, RightToLeftTextKeepsToTheEdgeItIsSetAgainst)
 {
+    // The program runs right to left: a painter on a printer or picture starts in that direction.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     const QString arabic = QString::fromUtf8("الباب :");
     const QRectF box(10, 5, 100, 8);
     const QRectF right = ink(text(arabic, box, taRightJustify, true));
