@@ -2,20 +2,12 @@
 #include "MemoryDataSet.h"
 #include "QRBands.h"
 #include "QRItems.h"
+#include "PageQueries.h"
 #include "QRPage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<const QRPrimitive *> textsOn(const QRPage &page, const QString &text)
-{
-    std::vector<const QRPrimitive *> out;
-    for (const QRPrimitive &p : page.items)
-        if (p.kind == QRPrimitive::Text && p.text == text)
-            out.push_back(&p);
-    return out;
-}
 
 // A small list: a title with a column title, one row per record, a totals band.
 class BuilderTest : public ::testing::Test

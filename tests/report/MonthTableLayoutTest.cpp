@@ -1,5 +1,6 @@
 // The month table built over real tables: title, grid, rows, totals and page breaks.
 #include "LayoutFixture.h"
+#include "PageQueries.h"
 #include "ReportTexts.h"
 
 namespace {
@@ -13,15 +14,6 @@ int count(const QRPage &page, QRPrimitive::Kind kind)
     for (const QRPrimitive &p : page.items)
         n += p.kind == kind;
     return n;
-}
-
-std::vector<const QRPrimitive *> texts(const QRPage &page, const QString &text)
-{
-    std::vector<const QRPrimitive *> out;
-    for (const QRPrimitive &p : page.items)
-        if (p.kind == QRPrimitive::Text && p.text == text)
-            out.push_back(&p);
-    return out;
 }
 
 TEST_F(LayoutTest, MonthTableListsTheOrdersUnderTheColumnTitles)
@@ -53,15 +45,15 @@ TEST_F(LayoutTest, MonthTableListsTheOrdersUnderTheColumnTitles)
     EXPECT_EQ(textOf(page, monthTable.ColumnTitles[14], kTitleTop), u("ملاحظات"));
 
     // Each row: the subject over both lines, the journey both ways, the counts as stored.
-    const auto subject = texts(page, u("تفتيش الورشة"));
+    const auto subject = textsOn(page, u("تفتيش الورشة"));
     ASSERT_EQ(subject.size(), 1u);
     EXPECT_EQ(subject[0]->box.top(), kFirstRowTop + 0.5);
     EXPECT_EQ(subject[0]->box.height(), 14.6);
-    EXPECT_EQ(texts(page, "2.5").size(), 1u);
-    EXPECT_EQ(texts(page, "3.5").size(), 1u);
-    EXPECT_EQ(texts(page, "-").size(), 4u);
-    EXPECT_EQ(texts(page, Regional::formatShortDate(QDate(2024, 1, 8))).size(), 2u); // each departure, short date
-    EXPECT_TRUE(texts(page, "9").empty());         // February stays out
+    EXPECT_EQ(textsOn(page, "2.5").size(), 1u);
+    EXPECT_EQ(textsOn(page, "3.5").size(), 1u);
+    EXPECT_EQ(textsOn(page, "-").size(), 4u);
+    EXPECT_EQ(textsOn(page, Regional::formatShortDate(QDate(2024, 1, 8))).size(), 2u); // each departure, short date
+    EXPECT_TRUE(textsOn(page, "9").empty());         // February stays out
 
     const double totalsTop = kFirstRowTop + 2 * 15.3;
     EXPECT_EQ(textOf(page, monthTable.QRExpr2, totalsTop), "6");
@@ -98,14 +90,14 @@ TEST_F(LayoutTest, ManyOrdersBreakPagesAndTheTotalsFollowTheLastRow)
     // 287 mm a page: the title and 16 rows, then 18 rows, then 6 rows and the totals.
     ASSERT_EQ(pages.pages.size(), 3u);
     const QString firstTitle = ReportTexts::monthTableColumnTitle(1);
-    EXPECT_EQ(texts(pages.pages[0], firstTitle).size(), 1u);
-    EXPECT_TRUE(texts(pages.pages[1], firstTitle).empty());
-    EXPECT_TRUE(texts(pages.pages[2], firstTitle).empty());
-    EXPECT_EQ(texts(pages.pages[0], "order 16").size(), 1u);
-    const auto order17 = texts(pages.pages[1], "order 17");
+    EXPECT_EQ(textsOn(pages.pages[0], firstTitle).size(), 1u);
+    EXPECT_TRUE(textsOn(pages.pages[1], firstTitle).empty());
+    EXPECT_TRUE(textsOn(pages.pages[2], firstTitle).empty());
+    EXPECT_EQ(textsOn(pages.pages[0], "order 16").size(), 1u);
+    const auto order17 = textsOn(pages.pages[1], "order 17");
     ASSERT_EQ(order17.size(), 1u);
     EXPECT_DOUBLE_EQ(order17[0]->box.top(), 5 + 0.5); // at the top margin
-    const auto last = texts(pages.pages[2], "order 40");
+    const auto last = textsOn(pages.pages[2], "order 40");
     ASSERT_EQ(last.size(), 1u);
     const double totalsTop = last[0]->box.top() - 0.5 + 15.3;
     EXPECT_EQ(textOf(pages.pages[2], monthTable.QRExpr2, totalsTop), "40");

@@ -1,6 +1,7 @@
 // The preview window: waits until closed, pages, zooms, prints by building again,
 // saves and loads; driven through its keys.
 #include "MemoryDataSet.h"
+#include "PageQueries.h"
 #include "QRBands.h"
 #include "QRItems.h"
 #include "QRPreview.h"
@@ -22,15 +23,6 @@ TQRStandardPreview *openPreview()
         if (auto *p = qobject_cast<TQRStandardPreview *>(w); p && p->isVisible())
             return p;
     return nullptr;
-}
-
-bool hasText(const QRPages &pages, const QString &text)
-{
-    for (const QRPage &page : pages.pages)
-        for (const QRPrimitive &p : page.items)
-            if (p.kind == QRPrimitive::Text && p.text == text)
-                return true;
-    return false;
 }
 
 class PreviewTest : public ::testing::Test
@@ -97,7 +89,7 @@ TEST_F(PreviewTest, PreviewWaitsForTheWindowThatPagesPrintsAndSaves)
         printer.setOutputFileName(dir.filePath("print.pdf"));
         w->printTo(printer);
         EXPECT_GT(QFileInfo(dir.filePath("print.pdf")).size(), 1000);
-        EXPECT_FALSE(hasText(w->pages(), "row 6"));
+        EXPECT_FALSE(printedAnywhere(w->pages(), "row 6"));
         EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 
@@ -127,7 +119,7 @@ TEST_F(PreviewTest, ALoadedReportPrintsWhatItShows)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("p.pdf"));
     w.printTo(printer); // would build one empty page from the report now
-    EXPECT_TRUE(hasText(w.pages(), "row 5"));
+    EXPECT_TRUE(printedAnywhere(w.pages(), "row 5"));
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
 }
 
