@@ -25,11 +25,16 @@ QPageLayout layoutFor(const QRPages &pages)
     return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-void paintAll(QPainter &painter, QPagedPaintDevice &device, const QRPages &pages)
+// Paints pages first..last (from 0, both included).
+void paintRange(QPagedPaintDevice &device, const QRPages &pages, size_t first, size_t last)
 {
+    device.setPageLayout(layoutFor(pages));
+    QPainter painter(&device);
+    if (!painter.isActive())
+        throw EQRError(QStringLiteral("Cannot start printing"));
     const double pixelsPerMm = device.logicalDpiX() / 25.4;
-    for (size_t i = 0; i < pages.pages.size(); ++i) {
-        if (i > 0)
+    for (size_t i = first; i <= last && i < pages.pages.size(); ++i) {
+        if (i > first)
             device.newPage();
         QRPainter::paintPage(painter, pages.pages[i], pixelsPerMm);
     }
@@ -39,17 +44,16 @@ void paintAll(QPainter &painter, QPagedPaintDevice &device, const QRPages &pages
 
 void paintPages(QPagedPaintDevice &device, const QRPages &pages)
 {
-    device.setPageLayout(layoutFor(pages));
-    QPainter painter(&device);
-    if (!painter.isActive())
-        throw EQRError(QStringLiteral("Cannot start printing"));
-    paintAll(painter, device, pages);
+    paintRange(device, pages, 0, pages.pages.size());
 }
 
 void print(QPrinter &printer, const QRPages &pages)
 {
     printer.setFullPage(true); // the pages carry their own margins
-    paintPages(printer, pages);
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+        paintRange(printer, pages, size_t(printer.fromPage() - 1), size_t(qMax(printer.fromPage(), printer.toPage()) - 1));
+    else
+        paintPages(printer, pages);
 }
 
 void printToPdf(const QString &path, const QRPages &pages)

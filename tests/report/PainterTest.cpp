@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QScopeGuard>
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,24 @@ TEST(Output, PngAndPdfFilesAndAClearErrorOnABadPath)
     } catch (const EQRError &e) {
         EXPECT_TRUE(e.Message().contains("/nonexistent/folder/r.pdf"));
     }
+}
+
+TEST(Output, PrintingKeepsToThePagesChosenInTheDialog)
+{
+    QRPages pages;
+    for (int i = 1; i <= 3; ++i)
+        pages.pages.push_back(QRPage{{text(QStringLiteral("page %1").arg(i), QRectF(10, 10, 50, 6), taLeftJustify, false)}});
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("range.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    QROutput::print(printer, pages);
+    QFile pdf(dir.filePath("range.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page>"), 2);
 }
 
 } // namespace
