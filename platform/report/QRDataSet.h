@@ -26,7 +26,7 @@ public:
 class TTable;
 
 // What a band or a data text prints from: a table of the data layer, or any data set.
-//   QRSubDetail3->DataSet = Table1;
+//   band->DataSet = table;
 class QRDataSetRef
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The data layer's tables as report data sets. The adapter lives as a child of its
 // table, so a report never outlives the link to the table it prints.
-//   QRSubDetail3->DataSet = QRTableDataSet::of(Table1);
+//   band->DataSet = table;   (a TTable *: QRDataSetRef makes the adapter)
 
 #include "QRDataSet.h"
 
