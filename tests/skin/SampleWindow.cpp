@@ -52,7 +52,6 @@ void addRibbon(QWidget *client, SampleWindow &s)
         auto *page = new TsTabSheet(ribbon);
         page->setCaption(tabs[i]);
         page->setImageIndex(i);
-        page->setFont(QFont(QStringLiteral("Tahoma"), 8));
         pages.append(page);
     }
     const QStringList captions{"الرئيسيــــة", "الموظفيـــــن", "النفقــــــات", "تفريغ البيانـات"};
