@@ -222,3 +222,32 @@ TEST(TsSpeedButton, DisabledDoesNothingWhenPressed)
 }
 
 } // namespace
+
+namespace {
+
+// The button under the mouse shows the section's hot look, and the normal one after.
+TEST(TsBitBtn, HotLookUnderTheMouse)
+{
+    QTemporaryDir dir;
+    SkinFixture::writePacked(dir.path(), QStringLiteral("AlterMetro"), SkinFixture::sourceFiles(QStringLiteral("AlterMetro")));
+    TsSkinManager manager;
+    manager.setSkinDirectory(dir.path());
+    manager.setSkinName(QStringLiteral("AlterMetro"));
+    const SectionStyle &button = *manager.section(QStringLiteral("BUTTON"));
+    QWidget window;
+    window.resize(200, 100);
+    auto *b = new TsBitBtn(&window);
+    b->setGeometry(10, 10, 89, 25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint probe(4, 4);
+    QTest::mouseMove(&window, QPoint(150, 80));
+    EXPECT_EQ(SkinFixture::pixel(*b, probe), button.normal.color);
+    QTest::mouseMove(b, QPoint(40, 12));
+    EXPECT_TRUE(b->underMouse());
+    EXPECT_EQ(SkinFixture::pixel(*b, probe), button.hot.color);
+    QTest::mouseMove(&window, QPoint(150, 80));
+    EXPECT_EQ(SkinFixture::pixel(*b, probe), button.normal.color);
+}
+
+} // namespace
