@@ -162,10 +162,8 @@ TEST_F(PageControlTest, CloseButtonRemovesItsPageWithWhatIsOnIt)
 TEST_F(PageControlTest, HotTabAndBoldActiveCaptionAreDrawn)
 {
     QTemporaryDir dir;
-    SkinFixture::writePacked(dir.path(), QStringLiteral("AlterMetro"), SkinFixture::sourceFiles(QStringLiteral("AlterMetro")));
     TsSkinManager manager;
-    manager.setSkinDirectory(dir.path());
-    manager.setSkinName(QStringLiteral("AlterMetro"));
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
     const SectionStyle &tab = *manager.section(QStringLiteral("TABBOTTOM"));
     const QPoint probe = pages->tabRect(1).topLeft() + QPoint(3, 3);
     EXPECT_EQ(SkinFixture::pixel(*pages, probe), tab.normal.color);
@@ -229,10 +227,8 @@ namespace {
 TEST(TsBitBtn, HotLookUnderTheMouse)
 {
     QTemporaryDir dir;
-    SkinFixture::writePacked(dir.path(), QStringLiteral("AlterMetro"), SkinFixture::sourceFiles(QStringLiteral("AlterMetro")));
     TsSkinManager manager;
-    manager.setSkinDirectory(dir.path());
-    manager.setSkinName(QStringLiteral("AlterMetro"));
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
     const SectionStyle &button = *manager.section(QStringLiteral("BUTTON"));
     QWidget window;
     window.resize(200, 100);
