@@ -113,7 +113,7 @@ void addContent(QWidget *client)
     password->setPasswordChar(QLatin1Char('*'));
     password->setText(QStringLiteral("secret"));
     auto *plainLabel = place<TsLabel>(entry, 160, 150, 300, 19);
-    plainLabel->setCaption(QStringLiteral("نص عادي بلون الجلد: 12 345,50 د.ج"));
+    plainLabel->setCaption(QStringLiteral("نص عادي بلون الجلد"));
 
     auto *tabs = place<TsPageControl>(entry, 8, 180, 465, 112);
     tabs->setTabPosition(TsPageControl::TabSide::Right);
