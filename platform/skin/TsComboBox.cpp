@@ -61,6 +61,13 @@ void TsComboBox::paintEvent(QPaintEvent *event)
     SkinPaint::fill(p, box, s->look(true, hot));
     const int edge = layoutDirection() == Qt::RightToLeft ? box.right() + 1 : box.left() - 1;
     p.fillRect(QRect(edge, box.top(), 1, box.height()), s->normal.border);
+    if (!isEditable()) {
+        // Without an edit inside, the current text is ours to draw.
+        const QRect textArea = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        p.setPen(isEnabled() ? palette().color(QPalette::Text) : s->disabledText);
+        p.drawText(textArea.adjusted(3, 0, -3, 0), static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
+                   currentText());
+    }
     const QPoint c = arrow.center();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

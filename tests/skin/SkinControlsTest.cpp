@@ -68,6 +68,22 @@ TEST(TsComboBox, TakesAnyTextAndSignalsEveryTextChange)
     EXPECT_EQ(changes.count(), 5);
 }
 
+// A drop-down list without an edit still shows its text when skinned.
+TEST(TsComboBox, ListOnlyComboDrawsItsText)
+{
+    QTemporaryDir dir;
+    TsSkinManager manager;
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    TsComboBox combo;
+    combo.setEditable(false);
+    combo.setItems({"2014", "2015"});
+    combo.resize(97, 21);
+    const QImage empty = combo.grab().toImage();
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(combo.Text(), QStringLiteral("2015"));
+    EXPECT_NE(combo.grab().toImage(), empty);
+}
+
 TEST(TsEdit, PasswordCharMasksWithThatCharacter)
 {
     TsEdit edit;
