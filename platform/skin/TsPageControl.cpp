@@ -95,6 +95,7 @@ void TsPageControl::closePage(int index)
 {
     if (TsTabSheet *page = Pages(index)) {
         removePage(page);
+        page->pageControl_ = nullptr; // gone from us already; its deferred deletion must not call back
         page->hide();
         page->deleteLater();
     }
