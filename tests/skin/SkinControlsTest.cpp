@@ -1,4 +1,5 @@
 // The skinned controls driven through real input.
+#include "PageFade.h"
 #include "SampleWindow.h"
 #include "SkinFixture.h"
 #include "TsAlphaImageList.h"
@@ -260,6 +261,29 @@ TEST(TsBitBtn, HotLookUnderTheMouse)
     EXPECT_EQ(SkinFixture::pixel(*b, probe), button.hot.color);
     QTest::mouseMove(&window, QPoint(150, 80));
     EXPECT_EQ(SkinFixture::pixel(*b, probe), button.normal.color);
+}
+
+} // namespace
+
+namespace {
+
+// A manager with a page-change time fades the page left over the new one, then clears up;
+// without one the change is immediate.
+TEST_F(PageControlTest, PageChangeFadesForTheManagersTime)
+{
+    QTemporaryDir dir;
+    TsSkinManager manager;
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());
+    EXPECT_EQ(pages->findChild<PageFade *>(), nullptr);
+
+    manager.setPageChangeTime(130);
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(2).center());
+    EXPECT_EQ(pages->ActivePageIndex(), 2); // the page itself changes at once
+    QPointer<PageFade> fade = pages->findChild<PageFade *>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->geometry(), pages->pageRect());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fade.isNull(); }, 2000));
 }
 
 } // namespace
