@@ -1,0 +1,47 @@
+#pragma once
+// A picture control: draws its picture at the top left, unscaled, unless told to
+// stretch, keep proportions or centre.
+
+#include <QImage>
+#include <QWidget>
+
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent);
+
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool on);
+    // Scales down a picture larger than the control (and up as well with Stretch),
+    // keeping its proportions.
+    bool Proportional() const { return proportional_; }
+    void setProportional(bool on);
+    bool Center() const { return center_; }
+    void setCenter(bool on);
+    // The colour of the bottom-left pixel shows what lies behind, for pictures
+    // without an alpha channel.
+    bool Transparent() const { return transparent_; }
+    void setTransparent(bool on);
+
+    const QImage &Picture() const { return picture_; }
+    void setPicture(const QImage &picture);
+    void loadPicture(const QString &path);          // a file or a Qt resource
+    void loadPictureData(const QByteArray &bytes);
+
+    // Where the picture is drawn within the control.
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rebuildShown();
+
+    QImage picture_;
+    QImage shown_; // the picture with its transparent colour applied
+    bool stretch_ = false;
+    bool proportional_ = false;
+    bool center_ = false;
+    bool transparent_ = false;
+};
