@@ -1,0 +1,81 @@
+#include "ButtonContent.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+QPixmap reflection(const QPixmap &source)
+{
+    QImage image = source.toImage().mirrored(false, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient fade(0, 0, 0, image.height() / 2.0);
+    fade.setColorAt(0, QColor(0, 0, 0, 90));
+    fade.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(image.rect(), fade);
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QPixmap disabledPixmap(const QPixmap &source)
+{
+    QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &rect) const
+{
+    QFont font = widget.font();
+    font.setBold(bold || font.bold());
+    const QFontMetrics fm(font);
+    const QSize pic = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
+    const QSize text = caption.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, caption);
+    const bool across = layout == GlyphLayout::GlyphLeft || layout == GlyphLayout::GlyphRight;
+    const int gap = pic.isEmpty() || text.isEmpty() ? 0 : spacing;
+    const QSize block = across ? QSize(pic.width() + gap + text.width(), qMax(pic.height(), text.height()))
+                               : QSize(qMax(pic.width(), text.width()), pic.height() + gap + text.height());
+    const QPoint origin(rect.x() + (rect.width() - block.width()) / 2, rect.y() + (rect.height() - block.height()) / 2);
+
+    QRect picRect, textRect;
+    switch (layout) {
+    case GlyphLayout::GlyphLeft:
+        picRect = QRect(origin.x(), origin.y() + (block.height() - pic.height()) / 2, pic.width(), pic.height());
+        textRect = QRect(origin.x() + pic.width() + gap, rect.y(), text.width(), rect.height());
+        break;
+    case GlyphLayout::GlyphRight:
+        textRect = QRect(origin.x(), rect.y(), text.width(), rect.height());
+        picRect = QRect(origin.x() + text.width() + gap, origin.y() + (block.height() - pic.height()) / 2, pic.width(), pic.height());
+        break;
+    case GlyphLayout::GlyphTop:
+        picRect = QRect(origin.x() + (block.width() - pic.width()) / 2, origin.y(), pic.width(), pic.height());
+        textRect = QRect(rect.x(), origin.y() + pic.height() + gap, rect.width(), text.height());
+        break;
+    case GlyphLayout::GlyphBottom:
+        textRect = QRect(rect.x(), origin.y(), rect.width(), text.height());
+        picRect = QRect(origin.x() + (block.width() - pic.width()) / 2, origin.y() + text.height() + gap, pic.width(), pic.height());
+        break;
+    }
+    const Qt::LayoutDirection dir = widget.layoutDirection();
+    if (!pic.isEmpty()) {
+        const QRect at = QStyle::visualRect(dir, widget.rect(), picRect);
+        const QPixmap shown = enabled ? picture : disabledPixmap(picture);
+        painter.drawPixmap(at.topLeft(), shown);
+        if (reflected)
+            painter.drawPixmap(at.left(), at.bottom() + 1, reflection(shown));
+    }
+    if (!text.isEmpty()) {
+        painter.setFont(font);
+        painter.setPen(textColour);
+        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+}

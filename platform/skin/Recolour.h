@@ -1,0 +1,14 @@
+#pragma once
+// Hue offset and saturation applied to a skin: every colour is turned round the colour wheel
+// by the offset (degrees) and its saturation scaled by (100 + saturation) / 100, so -100 gives
+// grey and 100 doubles it. Lightness and alpha stay as they are.
+
+#include "SkinData.h"
+
+namespace Recolour {
+
+QColor colour(const QColor &c, int hueOffset, int saturation);
+QImage image(const QImage &source, int hueOffset, int saturation);
+SkinData skin(const SkinData &source, int hueOffset, int saturation);
+
+} // namespace Recolour

@@ -1,0 +1,21 @@
+#pragma once
+// The packed skin file (".asz"): the files of a skin folder, each compressed with zlib.
+//
+//   "KSKN"  u16 version (1)  u16 count
+//   count x { u16 name length, UTF-8 name, u32 size, u32 packed size, packed bytes }
+//
+// Numbers are big-endian. The program only reads these; the packer makes them at build time.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace SkinArchive {
+
+inline constexpr quint16 version = 1;
+inline constexpr quint32 maxFileSize = 32u * 1024u * 1024u;
+
+// Throws ESkinError when the file is not a packed skin or is damaged.
+QHash<QString, QByteArray> read(const QByteArray &packed);
+
+} // namespace SkinArchive

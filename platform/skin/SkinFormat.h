@@ -1,0 +1,22 @@
+#pragma once
+// Reads a skin from its files: "skin.ini" (sections of key=value lines) and the pictures
+// it names. The same files come from a skin folder or from a packed skin.
+//
+//   [SKIN]            Name=..., Format=1
+//   [PANEL]           Color, Color2 (gradient end), Border, Text: "#rrggbb", "#aarrggbb" or "none"
+//                     Hot..., Pressed... (HotColor, PressedText, ...): the other states
+//                     DisabledText, BorderWidth, Radius, Picture=<file>, Inherit=<earlier section>
+
+#include "SkinData.h"
+
+#include <QByteArray>
+#include <QHash>
+
+namespace SkinFormat {
+
+inline constexpr const char *mainFile = "skin.ini";
+
+// Throws ESkinError naming the file, line or section at fault.
+SkinData parse(const QHash<QString, QByteArray> &files);
+
+} // namespace SkinFormat

@@ -1,0 +1,21 @@
+#pragma once
+// Where skins are sought: a packed file "<dir>/<name>.asz" relative to the working
+// directory, and a skin folder "<dir>/<name>/" relative to the folder of the program file.
+// The directory is given as the forms write it ("..\Velno\Skins").
+
+#include "SkinData.h"
+
+#include <QStringList>
+
+namespace SkinLocator {
+
+QString packedFile(const QString &skinDirectory, const QString &name);
+QString skinFolder(const QString &skinDirectory, const QString &name);
+
+// The packed file wins when both exist. Throws ESkinError when neither exists or the skin is bad.
+SkinData load(const QString &skinDirectory, const QString &name);
+
+// Names of the packed and folder skins found, each once, sorted without regard to case.
+QStringList list(const QString &skinDirectory);
+
+} // namespace SkinLocator

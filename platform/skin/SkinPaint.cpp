@@ -1,0 +1,67 @@
+#include "SkinPaint.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace SkinPaint {
+
+namespace {
+
+QBrush gradient(const QRect &rect, const SkinLook &look)
+{
+    if (look.color == look.color2)
+        return look.color;
+    QLinearGradient g(rect.topLeft(), rect.bottomLeft());
+    g.setColorAt(0, look.color);
+    g.setColorAt(1, look.color2);
+    return g;
+}
+
+} // namespace
+
+void fill(QPainter &painter, const QRect &rect, const SkinLook &look)
+{
+    painter.fillRect(rect, gradient(rect, look));
+}
+
+void background(QPainter &painter, const QRect &rect, const SectionStyle &section, const SkinLook &look)
+{
+    painter.save();
+    const bool framed = section.borderWidth > 0 && look.border.alpha() > 0;
+    const qreal inset = framed ? section.borderWidth / 2.0 : 0.0;
+    const QRectF r = QRectF(rect).adjusted(inset, inset, -inset, -inset);
+    QPainterPath path;
+    if (section.radius > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        path.addRoundedRect(r, section.radius, section.radius);
+    } else {
+        path.addRect(r);
+    }
+    painter.fillPath(path, gradient(rect, look));
+    if (!section.picture.isNull()) {
+        painter.setClipPath(path);
+        painter.drawImage(rect, section.picture);
+        painter.setClipping(false);
+    }
+    if (framed) {
+        painter.setPen(QPen(look.border, section.borderWidth));
+        painter.drawPath(path);
+    }
+    painter.restore();
+}
+
+} // namespace SkinPaint
+
+namespace SkinPaint {
+
+void border(QPainter &painter, const QRect &rect, const SectionStyle &section, const SkinLook &look)
+{
+    SectionStyle frameOnly = section;
+    frameOnly.picture = QImage();
+    SkinLook outline = look;
+    outline.color = outline.color2 = QColor(0, 0, 0, 0);
+    background(painter, rect, frameOnly, outline);
+}
+
+} // namespace SkinPaint

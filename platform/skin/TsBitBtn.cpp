@@ -1,0 +1,68 @@
+#include "TsBitBtn.h"
+
+#include "SkinPaint.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+TsBitBtn::TsBitBtn(QWidget *parent) : QPushButton(parent), SkinClient(this, QStringLiteral("BUTTON"))
+{
+    applySkin();
+}
+
+void TsBitBtn::setGlyph(const QPixmap &glyph)
+{
+    glyph_ = glyph;
+    update();
+}
+
+void TsBitBtn::setLayout(GlyphLayout layout)
+{
+    layout_ = layout;
+    update();
+}
+
+void TsBitBtn::setSpacing(int pixels)
+{
+    spacing_ = pixels;
+    update();
+}
+
+void TsBitBtn::enterEvent(QEnterEvent *event)
+{
+    QPushButton::enterEvent(event);
+    update();
+}
+
+void TsBitBtn::leaveEvent(QEvent *event)
+{
+    QPushButton::leaveEvent(event);
+    update();
+}
+
+void TsBitBtn::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    ButtonContent content{glyph_, text(), layout_, spacing_, false, isEnabled(), false, {}};
+    const bool down = isDown() || isChecked();
+    if (const SectionStyle *s = skinStyle()) {
+        const SkinLook &look = isEnabled() ? s->look(underMouse(), down) : s->normal;
+        SkinPaint::background(p, rect(), *s, look);
+        content.textColour = isEnabled() ? textColour(look) : s->disabledText;
+    } else {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+        content.textColour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    }
+    const int shift = down ? 1 : 0;
+    content.draw(p, *this, rect().adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}

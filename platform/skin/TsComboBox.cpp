@@ -1,0 +1,66 @@
+#include "TsComboBox.h"
+
+#include "SkinPaint.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+
+TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QStringLiteral("COMBOBOX"))
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::editTextChanged, this, &TsComboBox::OnChange);
+    setAttribute(Qt::WA_Hover);
+    applySkin();
+}
+
+void TsComboBox::setText(const QString &text)
+{
+    const int index = findText(text, Qt::MatchExactly);
+    setCurrentIndex(index);
+    setEditText(text);
+}
+
+QStringList TsComboBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+void TsComboBox::setItems(const QStringList &items)
+{
+    const QString text = currentText();
+    const QSignalBlocker block(this);
+    clear();
+    addItems(items);
+    setText(text);
+}
+
+void TsComboBox::paintEvent(QPaintEvent *event)
+{
+    const SectionStyle *s = skinStyle();
+    if (!s) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    QPainter p(this);
+    SkinLook field = s->normal;
+    if (Color().isValid())
+        field.color = field.color2 = Color();
+    SkinPaint::background(p, rect(), *s, field);
+    const bool hot = underMouse() && isEnabled();
+    SectionStyle box = *s;
+    box.radius = 0;
+    SkinPaint::background(p, arrow.adjusted(1, 1, -1, -1), box, s->look(true, hot));
+    const QPoint c = arrow.center();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? textColour(s->hot) : s->disabledText);
+    p.drawPolygon(QPolygon({QPoint(c.x() - 4, c.y() - 2), QPoint(c.x() + 4, c.y() - 2), QPoint(c.x(), c.y() + 3)}));
+}
