@@ -1,0 +1,35 @@
+#include "Money.h"
+
+#include <cmath>
+
+// llrintl rounds in the default mode: to nearest, halves to even. The mode is never
+// switched anywhere in the program.
+
+Money Money::fromDouble(double value)
+{
+    return fromExtendedCount(static_cast<long double>(value) * 10000.0L);
+}
+
+Money Money::fromExtendedCount(long double count)
+{
+    return Money(static_cast<qint64>(llrintl(count)));
+}
+
+double Money::toDouble() const
+{
+    // Exact for counts below 2^53, where one correctly rounded division gives the nearest
+    // double; beyond that the long double quotient is rounded once more.
+    if (count_ > -(qint64(1) << 53) && count_ < (qint64(1) << 53))
+        return static_cast<double>(count_) / 10000.0;
+    return static_cast<double>(static_cast<long double>(count_) / 10000.0L);
+}
+
+Money Money::operator*(long double factor) const
+{
+    return fromExtendedCount(extendedCount() * factor);
+}
+
+Money Money::operator/(long double divisor) const
+{
+    return fromExtendedCount(extendedCount() / divisor);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A prepared SQLite statement owned for the lifetime of its connection's cache; the
+// guard resets it and clears its bindings when a use ends.
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqlStatement
+{
+public:
+    SqlStatement(sqlite3 *db, const QString &sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement &) = delete;
+    SqlStatement &operator=(const SqlStatement &) = delete;
+
+    void bind(int position, const QVariant &value);   // 1-based; null binds NULL
+    bool step();                                      // true while a row is there
+    QVariant column(int index) const;                 // 0-based; NULL reads as null
+    qint64 columnInt(int index) const;
+    QString columnText(int index) const;
+    void reset();
+
+private:
+    sqlite3 *db_;
+    sqlite3_stmt *stmt_ = nullptr;
+};
+
+// Resets the statement when a use ends, also on an exception.
+class StatementUse
+{
+public:
+    explicit StatementUse(SqlStatement &statement) : statement_(statement) {}
+    ~StatementUse() { statement_.reset(); }
+    StatementUse(const StatementUse &) = delete;
+    StatementUse &operator=(const StatementUse &) = delete;
+    SqlStatement *operator->() { return &statement_; }
+
+private:
+    SqlStatement &statement_;
+};
+
+// The connection's last error as text.
+QString sqliteMessage(sqlite3 *db);
+// A double-quoted SQL identifier.
+QString quoteIdentifier(const QString &name);

@@ -1,0 +1,306 @@
+// TTable: properties, opening and closing, fields, notifications.
+#include "TTable.h"
+
+#include "FilterExpression.h"
+#include "TDataSource.h"
+#include "TableFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TTable::TTable(QObject *owner) : QObject(owner) {}
+
+TTable::~TTable()
+{
+    if (file_)
+        file_->detach(this);
+    if (TDataSource *master = masterSource_.data())
+        master->removeDetail(this);
+    // Fields go first, while the table they reach is still whole.
+    const std::vector<TField *> fields = std::move(fields_);
+    for (TField *field : fields) {
+        field->table_ = nullptr;
+        delete field;
+    }
+}
+
+void TTable::fail(const QString &message) const
+{
+    throw EDatabaseError(Name().isEmpty() ? message : QStringLiteral("%1: %2").arg(Name(), message));
+}
+
+void TTable::checkActive() const
+{
+    if (state_ == dsInactive)
+        fail(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void TTable::checkInactive() const
+{
+    if (state_ != dsInactive)
+        fail(QStringLiteral("Cannot perform this operation on an open dataset"));
+}
+
+void TTable::setDatabaseName(const QString &folder)
+{
+    checkInactive();
+    databaseName_ = folder;
+}
+
+void TTable::setTableName(const QString &fileName)
+{
+    checkInactive();
+    tableName_ = fileName;
+}
+
+void TTable::setIndexName(const QString &indexName)
+{
+    checkInactive();
+    indexName_ = indexName;
+}
+
+TDataSource *TTable::MasterSource() const { return masterSource_.data(); }
+
+void TTable::setMasterSource(TDataSource *source)
+{
+    if (TDataSource *previous = masterSource_.data())
+        previous->removeDetail(this);
+    masterSource_ = source;
+    if (source != nullptr)
+        source->addDetail(this);
+}
+
+void TTable::setMasterFields(const QString &fieldName) { masterFields_ = fieldName; }
+
+void TTable::setActive(bool active)
+{
+    if (active == Active())
+        return;
+    if (active)
+        openTable();
+    else
+        closeTable();
+}
+
+void TTable::openTable()
+{
+    if (!QFileInfo(databaseName_).isDir())
+        fail(QStringLiteral("Data folder '%1' does not exist").arg(databaseName_));
+    try {
+        file_ = TableFile::open(QDir(databaseName_).filePath(tableName_));
+    } catch (const EDatabaseError &error) {
+        fail(error.Message());
+    }
+    try {
+        bindFields();
+        if (filtered_ && filter_)
+            filterField();
+    } catch (...) {
+        releaseFile();
+        throw;
+    }
+    file_->attach(this);
+    appliedRange_ = masterValue();
+    state_ = dsBrowse;
+    readView(true);
+    notifyStateChanged();
+    notifyDataSetChanged(true);
+}
+
+void TTable::releaseFile()
+{
+    if (file_)
+        file_->detach(this);
+    file_.reset();
+    columns_.clear();
+    linkColumn_ = -1;
+    linkColumnName_.clear();
+    if (defaultFields_) {
+        const std::vector<TField *> fields = std::move(fields_);
+        for (TField *field : fields) {
+            field->table_ = nullptr;
+            delete field;
+        }
+        defaultFields_ = false;
+    }
+}
+
+void TTable::closeTable()
+{
+    rows_.clear();
+    current_ = -1;
+    pendingAt_ = -1;
+    pending_ = {};
+    modified_ = false;
+    bof_ = eof_ = true;
+    state_ = dsInactive;
+    releaseFile();
+    notifyStateChanged();
+    notifyDataSetChanged(true);
+}
+
+// Each declared field finds its column by name and type family; the link column of the
+// index is read too, declared or not.
+void TTable::bindFields()
+{
+    if (fields_.empty())
+        createDefaultFields();
+    for (TField *field : fields_) {
+        const TableFile::Column *column = file_->findColumn(field->FieldName());
+        if (column == nullptr)
+            fail(QStringLiteral("Field '%1' not found").arg(field->FieldName()));
+        if (!FieldTypes::compatible(field->DataType(), column->type.type))
+            fail(QStringLiteral("Type mismatch for field '%1', expecting: %2 actual: %3")
+                     .arg(field->FieldName(), FieldTypes::name(field->DataType()),
+                          FieldTypes::name(column->type.type)));
+        field->column_ = int(columns_.size());
+        columns_.push_back(column->name);
+    }
+    if (indexName_.isEmpty())
+        return;
+    const auto first = file_->indexFirstColumn(indexName_);
+    if (!first)
+        fail(QStringLiteral("Index '%1' does not exist in table file '%2'").arg(indexName_, tableName_));
+    linkColumnName_ = *first;
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(linkColumnName_, Qt::CaseInsensitive) == 0)
+            linkColumn_ = int(i);
+    if (linkColumn_ < 0) {
+        linkColumn_ = int(columns_.size());
+        columns_.push_back(linkColumnName_);
+    }
+}
+
+// A table that declares no field shows every column of its file.
+void TTable::createDefaultFields()
+{
+    defaultFields_ = true;
+    for (const TableFile::Column &column : file_->columns()) {
+        switch (column.type.type) {
+        case TFieldType::ftString:
+        case TFieldType::ftMemo:
+            new TStringField(this, column.name, column.type.size > 0 ? column.type.size : 0x3fffffff);
+            break;
+        case TFieldType::ftCurrency:
+            new TCurrencyField(this, column.name);
+            break;
+        case TFieldType::ftAutoInc:
+            new TAutoIncField(this, column.name);
+            break;
+        case TFieldType::ftDate:
+        case TFieldType::ftDateTime:
+        case TFieldType::ftTime:
+            new TDateField(this, column.name);
+            break;
+        default:
+            new TFloatField(this, column.name);
+            break;
+        }
+    }
+}
+
+TField *TTable::FindField(const QString &fieldName) const
+{
+    for (TField *field : fields_)
+        if (field->FieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return field;
+    return nullptr;
+}
+
+TField *TTable::FieldByName(const QString &fieldName) const
+{
+    TField *field = FindField(fieldName);
+    if (field == nullptr)
+        fail(QStringLiteral("Field '%1' not found").arg(fieldName));
+    return field;
+}
+
+bool TTable::CanModify() const { return Active() && !file_->readOnly(); }
+
+bool TTable::IsEmpty() const { return state_ != dsInsert && rows_.empty(); }
+
+int TTable::RecordCount() const { return int(rows_.size()) + (state_ == dsInsert ? 1 : 0); }
+
+int TTable::RecNo() const { return state_ == dsInsert ? pendingAt_ + 1 : current_ + 1; }
+
+// The record at a position of the view, the pending insert included.
+const Record *TTable::recordAt(int index) const
+{
+    if (state_ == dsInsert) {
+        if (index == pendingAt_)
+            return &pending_;
+        if (index > pendingAt_)
+            --index;
+    }
+    return index >= 0 && index < int(rows_.size()) ? &rows_[size_t(index)] : nullptr;
+}
+
+QVariant TTable::fieldValue(const TField *field) const
+{
+    if (field->column_ < 0 || state_ == dsInactive)
+        return {};
+    if (state_ == dsEdit || state_ == dsInsert)
+        return pending_.values[size_t(field->column_)];
+    return current_ >= 0 ? rows_[size_t(current_)].values[size_t(field->column_)] : QVariant();
+}
+
+QVariant TTable::fieldValueAt(const TField *field, int index) const
+{
+    if (field->column_ < 0 || state_ == dsInactive)
+        return {};
+    const Record *record = recordAt(index);
+    return record ? record->values[size_t(field->column_)] : QVariant();
+}
+
+void TTable::setFieldValue(TField *field, const QVariant &value)
+{
+    if (state_ != dsEdit && state_ != dsInsert)
+        fail(QStringLiteral("Dataset not in edit or insert mode"));
+    pending_.values[size_t(field->column_)] = value;
+    modified_ = true;
+    notifyFieldChanged(field);
+}
+
+void TTable::addSource(TDataSource *source)
+{
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
+}
+
+void TTable::removeSource(TDataSource *source) { std::erase(sources_, source); }
+
+std::vector<TTable *> TTable::details() const
+{
+    std::vector<TTable *> all;
+    for (TDataSource *source : sources_)
+        all.insert(all.end(), source->details().begin(), source->details().end());
+    return all;
+}
+
+// Controls first, then the detail tables follow when the current record may be another.
+void TTable::notifyDataSetChanged(bool detailsFollow)
+{
+    for (TDataSource *source : std::vector<TDataSource *>(sources_))
+        source->notifyDataSetChanged();
+    if (detailsFollow)
+        for (TTable *detail : details())
+            detail->followMaster();
+}
+
+void TTable::notifyStateChanged()
+{
+    for (TDataSource *source : std::vector<TDataSource *>(sources_))
+        source->notifyStateChanged();
+}
+
+void TTable::notifyFieldChanged(TField *field)
+{
+    for (TDataSource *source : std::vector<TDataSource *>(sources_))
+        source->notifyFieldChanged(field);
+}
+
+void TTable::notifyUpdateRecord()
+{
+    for (TDataSource *source : std::vector<TDataSource *>(sources_))
+        source->notifyUpdateRecord();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// One open table file: an SQLite database holding the table kTableName and its named
+// indexes. Every table component of the same file shares one TableFile (one
+// connection), so what one posts the others read, and emptying reaches them all.
+//
+// Errors are EDatabaseError with plain messages; the table component adds its name.
+
+#include "FieldType.h"
+#include "Record.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+class SqlStatement;
+class TTable;
+
+class TableFile
+{
+public:
+    static constexpr const char *kTableName = "records";
+
+    struct Column
+    {
+        QString name;
+        FieldTypes::ColumnType type;
+    };
+
+    // The shared file object for `path`, opening and checking the file when no table has
+    // it open: the file must exist and be a valid table file; it is never created.
+    static std::shared_ptr<TableFile> open(const QString &path);
+    ~TableFile();
+    TableFile(const TableFile &) = delete;
+    TableFile &operator=(const TableFile &) = delete;
+
+    const QString &fileName() const { return fileName_; }
+    bool readOnly() const { return readOnly_; }
+    const std::vector<Column> &columns() const { return columns_; }
+    const Column *findColumn(const QString &name) const;        // letter case ignored
+    // The first column of a named index of the table; nothing when there is no such index.
+    std::optional<QString> indexFirstColumn(const QString &indexName);
+
+    // The records in order of `orderColumn` (if any) then creation, limited to those whose
+    // orderColumn equals `range` (a null value: blank) when a range is given.
+    std::vector<Record> select(const std::vector<QString> &columns, const QString &orderColumn,
+                               const std::optional<QVariant> &range);
+    std::optional<Record> read(qint64 key, const std::vector<QString> &columns);
+
+    // Each a committed transaction; each returns the record as stored.
+    Record insert(const std::vector<QString> &columns, const std::vector<QVariant> &values);
+    // Refused when the stored record no longer holds `original` (changed or deleted).
+    Record update(const std::vector<QString> &columns, const Record &original, const Record &changed);
+    void remove(qint64 key);
+    void empty();
+
+    // The open tables of this file, told when it is emptied.
+    void attach(TTable *table);
+    void detach(TTable *table);
+    std::vector<TTable *> tables() const { return tables_; }
+
+private:
+    TableFile(sqlite3 *db, const QString &fileName);
+    void check();
+    QString damage();
+    void readColumns();
+    void exec(const char *sql);
+    SqlStatement &statement(const QString &sql);
+    template <typename Work> auto transaction(Work work);
+
+    sqlite3 *db_;
+    QString fileName_;
+    bool readOnly_ = false;
+    std::vector<Column> columns_;
+    std::map<QString, std::unique_ptr<SqlStatement>> statements_;
+    std::vector<TTable *> tables_;
+};

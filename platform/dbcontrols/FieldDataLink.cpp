@@ -1,0 +1,74 @@
+#include "FieldDataLink.h"
+
+#include "TField.h"
+#include "TTable.h"
+
+#include <utility>
+
+FieldDataLink::FieldDataLink(Handlers handlers) : handlers_(std::move(handlers)) {}
+
+FieldDataLink::~FieldDataLink()
+{
+    if (source_)
+        source_->removeLink(this);
+}
+
+void FieldDataLink::setDataSource(TDataSource *source)
+{
+    if (source_ == source)
+        return;
+    if (source_)
+        source_->removeLink(this);
+    source_ = source;
+    if (source_)
+        source_->addLink(this);
+    call(handlers_.recordChanged);
+}
+
+void FieldDataLink::setFieldName(const QString &name)
+{
+    fieldName_ = name;
+    call(handlers_.recordChanged);
+}
+
+TTable *FieldDataLink::table() const { return source_ ? source_->DataSet() : nullptr; }
+
+TField *FieldDataLink::field() const
+{
+    TTable *t = table();
+    if (t == nullptr || !t->Active() || fieldName_.isEmpty())
+        return nullptr;
+    return t->FindField(fieldName_);
+}
+
+bool FieldDataLink::editing() const
+{
+    const TTable *t = table();
+    return t != nullptr && (t->State() == dsEdit || t->State() == dsInsert);
+}
+
+bool FieldDataLink::canModify() const
+{
+    const TField *f = field();
+    return f != nullptr && f->CanModify();
+}
+
+bool FieldDataLink::edit() { return canModify() && source_->Edit(); }
+
+void FieldDataLink::dataSetChanged() { call(handlers_.recordChanged); }
+
+void FieldDataLink::stateChanged() { call(handlers_.stateChanged); }
+
+void FieldDataLink::fieldChanged(TField *changed)
+{
+    if (changed == nullptr || changed == field())
+        call(handlers_.recordChanged);
+}
+
+void FieldDataLink::updateRecord() { call(handlers_.updateRecord); }
+
+void FieldDataLink::call(const std::function<void()> &handler)
+{
+    if (handler)
+        handler();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// A temporary data folder made by the data-folder tool, and tables over it declared the
+// way the forms declare them.
+
+#include "DataFolderCreate.h"
+#include "TDataSource.h"
+#include "TTable.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList &texts, std::ostream *os) { PrintTo(texts.join(u'|'), os); }
+
+class DataFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path() + QStringLiteral("/DATA");
+        DataFolder::create(folder);
+    }
+
+    TTable *table(const QString &name, const QString &fileName, const QString &index = {},
+                  TDataSource *master = nullptr, const QString &masterField = {})
+    {
+        auto *t = new TTable(&owner);
+        t->setObjectName(name);
+        t->setDatabaseName(folder);
+        t->setTableName(fileName);
+        t->setIndexName(index);
+        t->setMasterSource(master);
+        t->setMasterFields(masterField);
+        return t;
+    }
+
+    TDataSource *source(TTable *t)
+    {
+        auto *s = new TDataSource(&owner);
+        s->setDataSet(t);
+        return s;
+    }
+
+    // Workers with the fields the tests read.
+    TTable *workers(const QString &name = QStringLiteral("Table2"))
+    {
+        TTable *t = table(name, QStringLiteral("emp.db"));
+        new TAutoIncField(t, QStringLiteral("Num"));
+        new TStringField(t, QStringLiteral("Nom_prenom"), 200);
+        new TFloatField(t, QStringLiteral("Sinf"));
+        return t;
+    }
+
+    // Orders as the detail of `master` through "num empl".
+    TTable *orders(TDataSource *master, const QString &name = QStringLiteral("Table3"))
+    {
+        TTable *t = table(name, QStringLiteral("ordre_mission.DB"), QStringLiteral("num empl"), master,
+                          QStringLiteral("Num"));
+        new TAutoIncField(t, QStringLiteral("Num_o_m"));
+        new TFloatField(t, QStringLiteral("Num_emplo"));
+        new TStringField(t, QStringLiteral("Num_o_me"), 9);
+        new TStringField(t, QStringLiteral("Moin"), 10);
+        new TDateField(t, QStringLiteral("Date_d_allez"));
+        new TFloatField(t, QStringLiteral("Adad_wajabet"));
+        new TCurrencyField(t, QStringLiteral("Total"));
+        return t;
+    }
+
+    // Appends and posts a worker; returns its number.
+    static int addWorker(TTable *t, const QString &name)
+    {
+        t->Append();
+        t->FieldByName(QStringLiteral("Nom_prenom"))->setAsString(name);
+        t->Post();
+        return t->FieldByName(QStringLiteral("Num"))->AsInteger();
+    }
+
+    static void addOrder(TTable *t, const QString &number, const QString &month = {})
+    {
+        t->Append();
+        t->FieldByName(QStringLiteral("Num_o_me"))->setAsString(number);
+        if (!month.isEmpty())
+            t->FieldByName(QStringLiteral("Moin"))->setAsString(month);
+        t->Post();
+    }
+
+    // The values of one field over the whole view, in order.
+    static QStringList column(TTable *t, const QString &field)
+    {
+        QStringList values;
+        TField *f = t->FieldByName(field);
+        for (int i = 0; i < t->RecordCount(); ++i)
+            values << f->textAt(i);
+        return values;
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    QObject owner;
+};
+
+// Runs `call` and returns the message of the EDatabaseError it raises ("" if none).
+template <typename Call> QString databaseError(Call call)
+{
+    try {
+        call();
+    } catch (const EDatabaseError &error) {
+        return error.Message();
+    }
+    return {};
+}

@@ -1,0 +1,170 @@
+#include "DataFixture.h"
+
+using StateTest = DataFolderTest;
+
+TEST_F(StateTest, EmptyTableReadsBlankAndEditStartsAnInsert)
+{
+    TTable *t = workers();
+    t->Open();
+    EXPECT_EQ(t->State(), dsBrowse);
+    EXPECT_TRUE(t->IsEmpty());
+    EXPECT_TRUE(t->Bof());
+    EXPECT_TRUE(t->Eof());
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "");
+    EXPECT_EQ(t->FieldByName("Sinf")->AsInteger(), 0);
+    EXPECT_EQ(databaseError([&] { t->Delete(); }), "Table2: Cannot perform this operation on an empty dataset");
+    t->Edit();
+    EXPECT_EQ(t->State(), dsInsert);
+    EXPECT_FALSE(t->IsEmpty());
+    EXPECT_FALSE(t->Modified());
+}
+
+TEST_F(StateTest, TransitionsOfTheStateTable)
+{
+    TTable *t = workers();
+    EXPECT_EQ(t->State(), dsInactive);
+    EXPECT_EQ(databaseError([&] { t->Append(); }), "Table2: Cannot perform this operation on a closed dataset");
+    t->Open();
+    addWorker(t, "a");
+    EXPECT_EQ(t->State(), dsBrowse);
+
+    EXPECT_EQ(databaseError([&] { t->Post(); }), "Table2: Dataset not in edit or insert mode");
+    EXPECT_EQ(databaseError([&] { t->FieldByName("Nom_prenom")->setAsString("x"); }),
+              "Table2: Dataset not in edit or insert mode");
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "a");
+
+    t->Edit();
+    EXPECT_EQ(t->State(), dsEdit);
+    t->Edit(); // no effect while editing
+    EXPECT_EQ(t->State(), dsEdit);
+    t->FieldByName("Nom_prenom")->setAsString("b");
+    EXPECT_TRUE(t->Modified());
+    t->Cancel();
+    EXPECT_EQ(t->State(), dsBrowse);
+    EXPECT_FALSE(t->Modified());
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "a");
+    t->Cancel(); // nothing in browse mode
+    EXPECT_EQ(t->State(), dsBrowse);
+
+    t->Insert();
+    EXPECT_EQ(t->State(), dsInsert);
+    t->Delete(); // in insert mode: as cancel
+    EXPECT_EQ(t->State(), dsBrowse);
+    EXPECT_EQ(t->RecordCount(), 1);
+
+    t->Edit();
+    t->FieldByName("Nom_prenom")->setAsString("c");
+    t->Close(); // the pending change is lost
+    EXPECT_EQ(t->State(), dsInactive);
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "");
+    t->Open();
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "a");
+    t->Open(); // opening an open table does nothing
+    EXPECT_EQ(t->State(), dsBrowse);
+}
+
+TEST_F(StateTest, MovesAndFlags)
+{
+    TTable *t = workers();
+    t->Open();
+    for (const char *name : {"a", "b", "c"})
+        addWorker(t, name);
+    TField *name = t->FieldByName("Nom_prenom");
+    t->First();
+    EXPECT_TRUE(t->Bof());
+    EXPECT_FALSE(t->Eof());
+    EXPECT_EQ(name->AsString(), "a");
+    t->Prior();
+    EXPECT_TRUE(t->Bof());
+    EXPECT_EQ(name->AsString(), "a");
+    t->Next();
+    EXPECT_FALSE(t->Bof());
+    EXPECT_EQ(name->AsString(), "b");
+    t->Last();
+    EXPECT_TRUE(t->Eof());
+    EXPECT_EQ(name->AsString(), "c");
+    t->Next();
+    EXPECT_TRUE(t->Eof());
+    EXPECT_EQ(name->AsString(), "c");
+    t->Prior();
+    EXPECT_FALSE(t->Eof());
+    EXPECT_EQ(name->AsString(), "b");
+
+    QStringList walked;
+    for (t->First(); !t->Eof(); t->Next())
+        walked << name->AsString();
+    EXPECT_EQ(walked, QStringList({"a", "b", "c"}));
+}
+
+TEST_F(StateTest, InsertAtCurrentPositionAndDeleteAtTheEnd)
+{
+    TTable *t = workers();
+    t->Open();
+    for (const char *name : {"a", "b", "c"})
+        addWorker(t, name);
+    t->First();
+    t->Next();
+    t->Insert();
+    t->FieldByName("Nom_prenom")->setAsString("new");
+    EXPECT_EQ(t->RecNo(), 2);
+    t->Post();
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "new");
+    EXPECT_EQ(column(t, "Nom_prenom"), QStringList({"a", "new", "b", "c"}));
+
+    // Creation order is the primary order once the view is read again.
+    t->First();
+    EXPECT_EQ(column(t, "Nom_prenom"), QStringList({"a", "b", "c", "new"}));
+
+    t->Last();
+    t->Delete();
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "c"); // the new last record
+    t->First();
+    t->Delete();
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "b"); // the record that followed
+    t->Delete();
+    t->Delete();
+    EXPECT_TRUE(t->IsEmpty());
+    EXPECT_TRUE(t->Bof() && t->Eof());
+}
+
+TEST_F(StateTest, PendingEditEndsBeforeAMove)
+{
+    TTable *t = workers();
+    t->Open();
+    addWorker(t, "a");
+    addWorker(t, "b");
+    t->First();
+    t->Edit();
+    t->Next(); // nothing typed: the edit is cancelled
+    EXPECT_EQ(t->State(), dsBrowse);
+    t->Edit();
+    t->FieldByName("Nom_prenom")->setAsString("b2");
+    t->Prior(); // a change: posted
+    EXPECT_EQ(t->State(), dsBrowse);
+    t->Last();
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "b2");
+    t->Append();
+    t->First(); // an untouched new record disappears
+    EXPECT_EQ(t->RecordCount(), 2);
+}
+
+TEST_F(StateTest, AutoIncrementIsAssignedAtTheFirstPostAndRefused)
+{
+    TTable *t = workers();
+    t->Open();
+    t->Append();
+    EXPECT_EQ(t->FieldByName("Num")->AsString(), "");
+    EXPECT_EQ(databaseError([&] { t->FieldByName("Num")->setAsInteger(7); }), "Field 'Num' cannot be modified");
+    t->Post();
+    const int first = t->FieldByName("Num")->AsInteger();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(addWorker(t, "x"), first + 1);
+}
+
+TEST_F(StateTest, FieldByNameIgnoresCase)
+{
+    TTable *t = workers();
+    t->Open();
+    EXPECT_EQ(t->FieldByName("nom_PRENOM")->FieldName(), "Nom_prenom");
+    EXPECT_EQ(databaseError([&] { t->FieldByName("Nope"); }), "Table2: Field 'Nope' not found");
+}

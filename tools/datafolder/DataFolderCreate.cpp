@@ -1,0 +1,63 @@
+#include "DataFolderCreate.h"
+
+#include "SqlStatement.h"
+#include "TableFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace DataFolder {
+
+QString createStatements(const TableSpec &table)
+{
+    QStringList columns;
+    for (const FieldSpec &field : table.fields)
+        columns << quoteIdentifier(QString::fromLatin1(field.name)) + u' '
+                       + FieldTypes::declaration(field.type, field.size);
+    const QString name = quoteIdentifier(QString::fromLatin1(TableFile::kTableName));
+    QString sql = QStringLiteral("CREATE TABLE %1 (%2);").arg(name, columns.join(u','));
+    for (const IndexSpec &index : table.indexes)
+        sql += QStringLiteral("CREATE INDEX %1 ON %2 (%3);")
+                   .arg(quoteIdentifier(QString::fromLatin1(index.name)), name,
+                        quoteIdentifier(QString::fromLatin1(index.field)));
+    return sql;
+}
+
+void createTableFile(const QString &path, const TableSpec &table)
+{
+    if (QFileInfo::exists(path))
+        throw CreateError(QStringLiteral("'%1' already exists").arg(path).toStdString());
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+    QString error;
+    if (rc == SQLITE_OK) {
+        const QByteArray sql = (QStringLiteral("BEGIN;") + createStatements(table) + QStringLiteral("COMMIT;")).toUtf8();
+        char *message = nullptr;
+        if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) != SQLITE_OK)
+            error = QString::fromUtf8(message);
+        sqlite3_free(message);
+    } else {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_close(db);
+    if (!error.isEmpty())
+        throw CreateError(QStringLiteral("Cannot create '%1': %2").arg(path, error).toStdString());
+}
+
+void create(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const TableSpec &table : tables())
+        if (QFileInfo::exists(dir.filePath(QString::fromLatin1(table.fileName))))
+            throw CreateError(
+                QStringLiteral("'%1' already exists").arg(dir.filePath(QString::fromLatin1(table.fileName))).toStdString());
+    if (!dir.mkpath(QStringLiteral(".")))
+        throw CreateError(QStringLiteral("Cannot create the folder '%1'").arg(folder).toStdString());
+    for (const TableSpec &table : tables())
+        createTableFile(dir.filePath(QString::fromLatin1(table.fileName)), table);
+}
+
+} // namespace DataFolder

@@ -1,0 +1,28 @@
+#pragma once
+// Creating an empty data folder: the eight table files of DataFolderSchema.h, each
+// holding its table and indexes and no record. Nothing existing is ever overwritten.
+
+#include "DataFolderSchema.h"
+
+#include <QString>
+#include <stdexcept>
+
+namespace DataFolder {
+
+class CreateError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Creates `folder` (and its parents) when missing, then every table file. Refuses, before
+// writing anything, when one of the files already exists.
+void create(const QString &folder);
+
+// One table file at `path`; refuses when the file exists.
+void createTableFile(const QString &path, const TableSpec &table);
+
+// The column declarations and indexes of a table, as SQL.
+QString createStatements(const TableSpec &table);
+
+} // namespace DataFolder
