@@ -93,16 +93,9 @@ void TableFile::check()
     exec("PRAGMA synchronous=FULL");
 }
 
-// A file shorter than its header says, or whose pages do not check out.
+// Pages that do not check out: a truncated or overwritten file.
 QString TableFile::damage()
 {
-    SqlStatement pages(db_, QStringLiteral("PRAGMA page_count"));
-    pages.step();
-    SqlStatement pageSize(db_, QStringLiteral("PRAGMA page_size"));
-    pageSize.step();
-    const qint64 fileSize = QFileInfo(QString::fromUtf8(sqlite3_db_filename(db_, "main"))).size();
-    if (pages.columnInt(0) * pageSize.columnInt(0) > fileSize)
-        return QStringLiteral("the file is truncated");
     SqlStatement quick(db_, QStringLiteral("PRAGMA quick_check(1)"));
     if (!quick.step() || quick.columnText(0) != QLatin1String("ok"))
         return QStringLiteral("the file is damaged");

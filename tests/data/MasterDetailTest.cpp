@@ -103,7 +103,7 @@ TEST_F(MasterDetailTest, MovingTheMasterEndsPendingEditsOfTheDetail)
     EXPECT_EQ(ord->State(), dsBrowse);
     EXPECT_EQ(ord->FieldByName("Num_emplo")->AsInteger(), 0);
 
-    // A refused post stops the move where it failed; the values stay.
+    // An order appended now belongs to B.
     addOrder(ord, "b1");
     EXPECT_EQ(ord->FieldByName("Num_emplo")->AsInteger(), b);
 }
