@@ -125,7 +125,8 @@ void TApplication::showErrorBox(const QString &message)
 RecordingResponder::RecordingResponder()
 {
     Q_ASSERT_X(Application, "RecordingResponder", "create the application object first");
-    previous_ = Application->setBoxResponder(this);
+    if (Application)
+        previous_ = Application->setBoxResponder(this);
 }
 
 RecordingResponder::~RecordingResponder()

@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "ErrorGuard.h"
+
 TTimer::TTimer(QObject *owner) : QObject(owner)
 {
     timer_.setInterval(1000);

@@ -2,8 +2,6 @@
 // A timer whose handler runs inside the error guard. It ticks while it is enabled,
 // has an interval and has a handler.
 
-#include "ErrorGuard.h"
-
 #include <QObject>
 #include <QTimer>
 #include <functional>
