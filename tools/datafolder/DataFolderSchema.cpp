@@ -1,5 +1,7 @@
 #include "DataFolderSchema.h"
 
+#include "PasswordHash.h"
+
 namespace DataFolder {
 
 namespace {
@@ -38,7 +40,7 @@ std::vector<TableSpec> makeTables()
          {{"N", AutoInc}, {"Rotba", Text, 50}, {"Sinf", Number}, {"Istidlali", Number}, {"Is_9", Number},
           {"N_silk", Number}},
          {{"n_slk", "N_silk"}}},
-        {"ps.DB", {{"N", AutoInc}, {"User", Text, 5}, {"Pass", Text, 6}}, {}},
+        {"ps.DB", {{"N", AutoInc}, {"User", Text, 5}, {"Pass", Text, PasswordHash::MaxLength}}, {}},
     };
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The expense statement: a report layout, never shown.
+
+#include "Form.h"
+#include "SharedTables.h"
+
+class TForm6 : public TForm, public ReportOrderFields
+{
+    Q_OBJECT
+public:
+    TForm6();
+
+    // The current worker's mission orders, following the main window's workers.
+    TTable *Table1;
+};
+
+extern TForm6 *Form6;
