@@ -58,6 +58,40 @@ void SqlStatement::bind(int position, const QVariant &value)
         throw EDatabaseError(sqliteMessage(db_));
 }
 
+void SqlStatement::bind(int position, const StoredValue &value)
+{
+    struct Bind
+    {
+        sqlite3_stmt *stmt;
+        int at;
+        int operator()(std::monostate) const { return sqlite3_bind_null(stmt, at); }
+        int operator()(qint64 v) const { return sqlite3_bind_int64(stmt, at, v); }
+        int operator()(double v) const { return sqlite3_bind_double(stmt, at, v); }
+        int operator()(const std::string &v) const
+        {
+            return sqlite3_bind_text64(stmt, at, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+    };
+    if (std::visit(Bind{stmt_, position}, value.value()) != SQLITE_OK)
+        throw EDatabaseError(sqliteMessage(db_));
+}
+
+StoredValue SqlStatement::stored(int index) const
+{
+    switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_INTEGER:
+        return StoredValue(qint64(sqlite3_column_int64(stmt_, index)));
+    case SQLITE_FLOAT:
+        return StoredValue(sqlite3_column_double(stmt_, index));
+    case SQLITE_NULL:
+        return {};
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, index));
+        return StoredValue(std::string(text, size_t(sqlite3_column_bytes(stmt_, index))));
+    }
+    }
+}
+
 bool SqlStatement::step()
 {
     const int rc = sqlite3_step(stmt_);

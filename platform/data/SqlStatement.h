@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "Record.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -17,8 +19,11 @@ public:
     SqlStatement &operator=(const SqlStatement &) = delete;
 
     void bind(int position, const QVariant &value);   // 1-based; null binds NULL
+    // The value must outlive the step that uses it.
+    void bind(int position, const StoredValue &value);
     bool step();                                      // true while a row is there
     QVariant column(int index) const;                 // 0-based; NULL reads as null
+    StoredValue stored(int index) const;               // blobs read as text bytes
     qint64 columnInt(int index) const;
     QString columnText(int index) const;
     void reset();

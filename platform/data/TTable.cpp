@@ -99,6 +99,8 @@ void TTable::openTable()
         releaseFile();
         throw;
     }
+    viewQuery_ = &file_->viewQuery(columns_, linkColumnName_, false);
+    rangeQuery_ = linkColumnName_.isEmpty() ? nullptr : &file_->viewQuery(columns_, linkColumnName_, true);
     file_->attach(this);
     appliedRange_ = masterValue();
     state_ = dsBrowse;
@@ -111,6 +113,7 @@ void TTable::releaseFile()
 {
     if (file_)
         file_->detach(this);
+    viewQuery_ = rangeQuery_ = nullptr;
     file_.reset();
     columns_.clear();
     linkColumn_ = -1;
@@ -240,8 +243,8 @@ QVariant TTable::fieldValue(const TField *field) const
     if (field->column_ < 0 || state_ == dsInactive)
         return {};
     if (state_ == dsEdit || state_ == dsInsert)
-        return pending_.values[size_t(field->column_)];
-    return current_ >= 0 ? rows_[size_t(current_)].values[size_t(field->column_)] : QVariant();
+        return pending_.values[size_t(field->column_)].toVariant();
+    return current_ >= 0 ? rows_[size_t(current_)].values[size_t(field->column_)].toVariant() : QVariant();
 }
 
 QVariant TTable::fieldValueAt(const TField *field, int index) const
@@ -249,14 +252,14 @@ QVariant TTable::fieldValueAt(const TField *field, int index) const
     if (field->column_ < 0 || state_ == dsInactive)
         return {};
     const Record *record = recordAt(index);
-    return record ? record->values[size_t(field->column_)] : QVariant();
+    return record ? record->values[size_t(field->column_)].toVariant() : QVariant();
 }
 
 void TTable::setFieldValue(TField *field, const QVariant &value)
 {
     if (state_ != dsEdit && state_ != dsInsert)
         fail(QStringLiteral("Dataset not in edit or insert mode"));
-    pending_.values[size_t(field->column_)] = value;
+    pending_.values[size_t(field->column_)] = StoredValue::fromVariant(value);
     modified_ = true;
     notifyFieldChanged(field);
 }

@@ -48,6 +48,7 @@
 
 class TDataSource;
 class TableFile;
+class SqlStatement;
 class FilterExpression;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -178,6 +179,8 @@ private:
     bool filtered_ = false;
 
     std::shared_ptr<TableFile> file_;
+    SqlStatement *viewQuery_ = nullptr;     // prepared once per open, owned by the file
+    SqlStatement *rangeQuery_ = nullptr;
     std::vector<TField *> fields_;
     std::vector<QString> columns_;       // the bound file columns, one per field
     int linkColumn_ = -1;                // index into columns_ of the detail's link field

@@ -38,14 +38,14 @@ void TTable::Insert()
 // A blank record; in a detail the link takes the master's value, which is a change.
 void TTable::startInsert(bool atEnd)
 {
-    pending_ = Record{0, std::vector<QVariant>(columns_.size())};
+    pending_ = Record{0, std::vector<StoredValue>(columns_.size())};
     pendingAt_ = atEnd || current_ < 0 ? int(rows_.size()) : current_;
     modified_ = false;
     if (const auto range = masterValue(); range && !range->isNull()) {
         const TableFile::Column *link = file_->findColumn(linkColumnName_);
         const TFieldType type = link ? link->type.type : TFieldType::ftUnknown;
         const bool number = type == TFieldType::ftFloat || type == TFieldType::ftCurrency;
-        pending_.values[size_t(linkColumn_)] = number ? QVariant(range->toDouble()) : *range;
+        pending_.values[size_t(linkColumn_)] = StoredValue::fromVariant(number ? QVariant(range->toDouble()) : *range);
         modified_ = true;
     }
     bof_ = eof_ = false;

@@ -19,14 +19,14 @@ void TTable::readView(bool toFirst)
     const qint64 keyBefore = current_ >= 0 ? rows_[size_t(current_)].key : 0;
     const int indexBefore = current_;
     try {
-        rows_ = file_->select(columns_, linkColumnName_, appliedRange_ ? appliedRange_ : std::nullopt);
+        rows_ = file_->select(appliedRange_ ? *rangeQuery_ : *viewQuery_, columns_.size(), appliedRange_);
     } catch (const EDatabaseError &error) {
         fail(error.Message());
     }
     if (filtered_ && filter_) {
         const TField *field = filterField();
         std::erase_if(rows_, [&](const Record &record) {
-            return !filter_->matches(field->textOf(record.values[size_t(field->column_)]));
+            return !filter_->matches(field->textOf(record.values[size_t(field->column_)].toVariant()));
         });
     }
     if (toFirst || rows_.empty()) {
@@ -156,7 +156,7 @@ bool TTable::Locate(const QString &fieldName, const QVariant &value)
         return ok && stored.toDouble() == wanted;
     };
     for (size_t i = 0; i < rows_.size(); ++i) {
-        if (equal(rows_[i].values[size_t(field->column_)])) {
+        if (equal(rows_[i].values[size_t(field->column_)].toVariant())) {
             setCurrent(int(i), false, false);
             notifyDataSetChanged(true);
             return true;

@@ -33,7 +33,7 @@ Record recordOf(SqlStatement &statement, size_t columns)
     record.key = statement.columnInt(0);
     record.values.reserve(columns);
     for (size_t i = 0; i < columns; ++i)
-        record.values.push_back(statement.column(int(i) + 1));
+        record.values.push_back(statement.stored(int(i) + 1));
     return record;
 }
 
@@ -165,22 +165,26 @@ std::optional<QString> TableFile::indexFirstColumn(const QString &indexName)
     return info->columnText(0);
 }
 
-std::vector<Record> TableFile::select(const std::vector<QString> &columns, const QString &orderColumn,
-                                      const std::optional<QVariant> &range)
+SqlStatement &TableFile::viewQuery(const std::vector<QString> &columns, const QString &orderColumn, bool ranged)
 {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columnList(columns), table());
-    if (range)
+    if (ranged)
         sql += QStringLiteral(" WHERE %1 IS ?1").arg(quoteIdentifier(orderColumn));
     sql += QStringLiteral(" ORDER BY ");
     if (!orderColumn.isEmpty())
         sql += quoteIdentifier(orderColumn) + u',';
     sql += QStringLiteral("rowid");
-    StatementUse query(statement(sql));
+    return statement(sql);
+}
+
+std::vector<Record> TableFile::select(SqlStatement &query, size_t columns, const std::optional<QVariant> &range)
+{
+    StatementUse use(query);
     if (range)
-        query->bind(1, *range);
+        use->bind(1, *range);
     std::vector<Record> records;
-    while (query->step())
-        records.push_back(recordOf(*query.operator->(), columns.size()));
+    while (use->step())
+        records.push_back(recordOf(query, columns));
     return records;
 }
 
@@ -193,18 +197,18 @@ std::optional<Record> TableFile::read(qint64 key, const std::vector<QString> &co
     return recordOf(*query.operator->(), columns.size());
 }
 
-Record TableFile::insert(const std::vector<QString> &columns, const std::vector<QVariant> &values)
+Record TableFile::insert(const std::vector<QString> &columns, const std::vector<StoredValue> &values)
 {
     // The autoincrement key is left to the file; every other column takes its value.
     QString names;
     QString places;
-    std::vector<QVariant> bound;
+    std::vector<const StoredValue *> bound;
     for (size_t i = 0; i < columns.size(); ++i) {
         const Column *column = findColumn(columns[i]);
         if (column == nullptr || column->type.type != TFieldType::ftAutoInc) {
             names += (names.isEmpty() ? QString() : QStringLiteral(",")) + quoteIdentifier(columns[i]);
             places += (places.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?")) + QString::number(bound.size() + 1);
-            bound.push_back(values[i]);
+            bound.push_back(&values[i]);
         }
     }
     const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table())
@@ -212,7 +216,7 @@ Record TableFile::insert(const std::vector<QString> &columns, const std::vector<
     return transaction([&] {
         StatementUse query(statement(sql));
         for (size_t i = 0; i < bound.size(); ++i)
-            query->bind(int(i) + 1, bound[i]);
+            query->bind(int(i) + 1, *bound[i]);
         query->step();
         return *read(sqlite3_last_insert_rowid(db_), columns);
     });

@@ -45,14 +45,16 @@ public:
     // The first column of a named index of the table; nothing when there is no such index.
     std::optional<QString> indexFirstColumn(const QString &indexName);
 
-    // The records in order of `orderColumn` (if any) then creation, limited to those whose
-    // orderColumn equals `range` (a null value: blank) when a range is given.
-    std::vector<Record> select(const std::vector<QString> &columns, const QString &orderColumn,
-                               const std::optional<QVariant> &range);
+    // The query of a view: the records in order of `orderColumn` (if any) then creation,
+    // limited to those whose orderColumn equals a bound value when `ranged`. The statement
+    // lives as long as this file object.
+    SqlStatement &viewQuery(const std::vector<QString> &columns, const QString &orderColumn, bool ranged);
+    // Runs a view query; `range` (a null value: blank) is bound when given.
+    std::vector<Record> select(SqlStatement &query, size_t columns, const std::optional<QVariant> &range);
     std::optional<Record> read(qint64 key, const std::vector<QString> &columns);
 
     // Each a committed transaction; each returns the record as stored.
-    Record insert(const std::vector<QString> &columns, const std::vector<QVariant> &values);
+    Record insert(const std::vector<QString> &columns, const std::vector<StoredValue> &values);
     // Refused when the stored record no longer holds `original` (changed or deleted).
     Record update(const std::vector<QString> &columns, const Record &original, const Record &changed);
     void remove(qint64 key);

@@ -39,9 +39,12 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
     font.setBold(bold || font.bold());
     const QFontMetrics fm(font);
     const QSize pic = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
-    const QSize text = caption.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, caption);
     const bool across = layout == GlyphLayout::GlyphLeft || layout == GlyphLayout::GlyphRight;
-    const int gap = pic.isEmpty() || text.isEmpty() ? 0 : spacing;
+    const int gap = pic.isEmpty() || caption.isEmpty() ? 0 : spacing;
+    // A caption too long for the button is cut short with an ellipsis rather than run over the picture.
+    const int room = across ? rect.width() - pic.width() - gap : rect.width();
+    const QString shown = fm.elidedText(caption, Qt::ElideRight, qMax(0, room));
+    const QSize text = shown.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, shown);
     const QSize block = across ? QSize(pic.width() + gap + text.width(), qMax(pic.height(), text.height()))
                                : QSize(qMax(pic.width(), text.width()), pic.height() + gap + text.height());
     const QPoint origin(rect.x() + (rect.width() - block.width()) / 2, rect.y() + (rect.height() - block.height()) / 2);
@@ -68,14 +71,14 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
     const Qt::LayoutDirection dir = widget.layoutDirection();
     if (!pic.isEmpty()) {
         const QRect at = QStyle::visualRect(dir, widget.rect(), picRect);
-        const QPixmap shown = enabled ? picture : disabledPixmap(picture);
-        painter.drawPixmap(at.topLeft(), shown);
+        const QPixmap drawn = enabled ? picture : disabledPixmap(picture);
+        painter.drawPixmap(at.topLeft(), drawn);
         if (reflected)
-            painter.drawPixmap(at.left(), at.bottom() + 1, reflection(shown));
+            painter.drawPixmap(at.left(), at.bottom() + 1, reflection(drawn));
     }
     if (!text.isEmpty()) {
         painter.setFont(font);
         painter.setPen(textColour);
-        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | Qt::TextSingleLine, caption);
+        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | Qt::TextSingleLine, shown);
     }
 }

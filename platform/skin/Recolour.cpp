@@ -1,6 +1,7 @@
 #include "Recolour.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Recolour {
 
@@ -8,10 +9,12 @@ QColor colour(const QColor &c, int hueOffset, int saturation)
 {
     if (!c.isValid() || (hueOffset % 360 == 0 && saturation == 0))
         return c;
-    const QColor hsl = c.toHsl();
-    const int hue = hsl.hslHue() < 0 ? -1 : (hsl.hslHue() + hueOffset % 360 + 360) % 360;
-    const int sat = std::clamp(hsl.hslSaturation() * (100 + saturation) / 100, 0, 255);
-    return QColor::fromHsl(hue, sat, hsl.lightness(), c.alpha()).toRgb();
+    float h = 0, s = 0, l = 0, a = 0;
+    c.getHslF(&h, &s, &l, &a);
+    if (h >= 0)
+        h = std::fmod(h + static_cast<float>(hueOffset % 360) / 360.0f + 1.0f, 1.0f);
+    s = std::clamp(s * static_cast<float>(100 + saturation) / 100.0f, 0.0f, 1.0f);
+    return QColor::fromHslF(h, s, l, a).toRgb();
 }
 
 QImage image(const QImage &source, int hueOffset, int saturation)

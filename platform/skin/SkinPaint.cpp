@@ -46,6 +46,7 @@ void background(QPainter &painter, const QRect &rect, const SectionStyle &sectio
     }
     if (framed) {
         painter.setPen(QPen(look.border, section.borderWidth));
+        painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
     painter.restore();

@@ -15,6 +15,13 @@
 
 #include <memory>
 
+// Types text one character at a time, as the operator does (Arabic included).
+inline void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
 class ControlFixture : public ::testing::Test
 {
 protected:

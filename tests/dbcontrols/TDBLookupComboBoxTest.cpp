@@ -4,14 +4,9 @@
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 
-namespace {
+#include <ostream>
 
-// Types text one character at a time, as the operator does (Arabic included).
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
+namespace {
 
 // 'D' presses Down, 'U' presses Up.
 void pressArrows(QWidget *w, const QString &keys)
@@ -81,6 +76,8 @@ struct ArrowCase
     const char *keys;
     int recNo;
 };
+
+void PrintTo(const ArrowCase &c, std::ostream *os) { *os << c.keys; }
 
 class LookupArrowTest : public LookupTest, public ::testing::WithParamInterface<std::tuple<bool, ArrowCase>>
 {};

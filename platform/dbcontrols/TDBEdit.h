@@ -1,0 +1,83 @@
+#pragma once
+// TDBEdit: a one-line edit bound to a field of its data source's table.
+//
+// It shows the field's display text, and while it has the focus and the field can be
+// changed, the field's edit text (money: fixed point with the currency decimals, no
+// symbol). A key that would change the text (a printable character, Backspace, Delete,
+// paste, cut, Shift+Insert, undo, redo) first asks the data source to edit, which puts the
+// table into edit mode, or starts an insert on an empty view; when that is impossible (a
+// read-only edit, a read-only field, a table that cannot be written) the key is refused.
+// A text field takes at most its Size characters; a number or money field takes only
+// "+", "-", the digits, "E", "e" and the regional decimal separator, and drops any other
+// character with a beep. Esc puts the field's value back.
+//
+// What was typed is written into the field (as text) when the focus leaves the edit for
+// another control and whenever the table posts or ends its pending edit. A refused text
+// keeps the focus in the edit with the text selected: on focus loss the error goes to
+// DbControls::reportError; before a post it is raised, so the table operation stops.
+
+#include <QLineEdit>
+
+#include <memory>
+
+class FieldDataLink;
+class TDataSource;
+class TField;
+
+class TDBEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TDBEdit(QWidget *parent = nullptr);
+    ~TDBEdit() override;
+
+    TDataSource *DataSource() const;
+    void setDataSource(TDataSource *source);
+    QString DataField() const;
+    void setDataField(const QString &fieldName);
+    // The bound field, or null when unbound, closed or not found.
+    TField *Field() const;
+
+    bool ReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+    // 0: a text field's Size, no limit for other fields; otherwise at most this many.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    // A non-null character hides what is typed.
+    QChar PasswordChar() const { return passwordChar_; }
+    void setPasswordChar(QChar c);
+
+    // The text differs from the field's value by what the operator typed.
+    bool Modified() const { return modified_; }
+
+signals:
+    // A character was refused with a beep.
+    void beeped();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    enum class KeyKind { Other, Character, Change };
+
+    static KeyKind kindOf(const QKeyEvent *event);
+    bool acceptsCharacters(const QString &text) const;
+    bool startEdit();
+    void textEditedByOperator();
+    void showField();
+    void applyLimits(const TField *field);
+    void writeField();
+    bool writeOnFocusLoss();
+    void updateRecord();
+    void beep();
+
+    std::unique_ptr<FieldDataLink> link_;
+    bool readOnly_ = false;
+    int maxLength_ = 0;
+    QChar passwordChar_;
+    bool modified_ = false;
+    bool focused_ = false;
+};

@@ -1,0 +1,94 @@
+#include "SkinMenuGrid.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+SkinMenuGrid::SkinMenuGrid(const QStringList &names, const QString &current, int rows, QWidget *parent)
+    : QWidget(parent), group_(new QActionGroup(this)), rows_(qMax(1, rows))
+{
+    setMouseTracking(true);
+    group_->setExclusive(true);
+    bool ticked = false;
+    int widest = 0;
+    for (const QString &name : names) {
+        QAction *action = group_->addAction(name);
+        action->setCheckable(true);
+        // Only the first item whose caption equals the current skin is ticked.
+        if (!ticked && name == current) {
+            action->setChecked(true);
+            ticked = true;
+        }
+        connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
+        widest = qMax(widest, fontMetrics().horizontalAdvance(name));
+    }
+    cell_ = QSize(widest + 40, fontMetrics().height() + 8);
+}
+
+QSize SkinMenuGrid::sizeHint() const
+{
+    const int count = static_cast<int>(group_->actions().size());
+    const int columns = (count + rows_ - 1) / rows_;
+    return {qMax(1, columns) * cell_.width(), qMin(count, rows_) * cell_.height()};
+}
+
+QRect SkinMenuGrid::itemRect(int index) const
+{
+    const QRect r(index / rows_ * cell_.width(), index % rows_ * cell_.height(), cell_.width(), cell_.height());
+    return QStyle::visualRect(layoutDirection(), QRect(QPoint(), sizeHint()), r);
+}
+
+int SkinMenuGrid::itemAt(const QPoint &pos) const
+{
+    for (int i = 0; i < group_->actions().size(); ++i)
+        if (itemRect(i).contains(pos))
+            return i;
+    return -1;
+}
+
+void SkinMenuGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const int hot = itemAt(event->position().toPoint());
+    if (hot != hot_) {
+        hot_ = hot;
+        update();
+    }
+}
+
+void SkinMenuGrid::leaveEvent(QEvent *event)
+{
+    hot_ = -1;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void SkinMenuGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int index = itemAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index >= 0)
+        group_->actions().at(index)->trigger();
+}
+
+void SkinMenuGrid::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QList<QAction *> items = group_->actions();
+    for (int i = 0; i < items.size(); ++i) {
+        const QRect r = itemRect(i);
+        const bool hot = i == hot_;
+        if (hot)
+            p.fillRect(r, palette().highlight());
+        const QColor text = palette().color(hot ? QPalette::HighlightedText : QPalette::WindowText);
+        const QRect mark = QStyle::visualRect(layoutDirection(), r, QRect(r.left() + 8, r.center().y() - 5, 10, 10));
+        p.setPen(QPen(text, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(mark);
+        if (items[i]->isChecked()) {
+            p.setBrush(text);
+            p.drawEllipse(mark.adjusted(3, 3, -3, -3));
+        }
+        p.setPen(text);
+        p.drawText(r.adjusted(28, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeading, items[i]->text());
+    }
+}

@@ -1,0 +1,224 @@
+// The skinned controls driven through real input.
+#include "SampleWindow.h"
+#include "SkinFixture.h"
+#include "TsAlphaImageList.h"
+#include "TsBitBtn.h"
+#include "TsComboBox.h"
+#include "TsEdit.h"
+#include "TsLabel.h"
+#include "TsPageControl.h"
+#include "TsSkinManager.h"
+#include "TsSpeedButton.h"
+#include "TsTrackBar.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TsTrackBar, OnChangeOnEveryPositionChangeHoweverMoved)
+{
+    QWidget window;
+    auto *bar = new TsTrackBar(&window);
+    bar->setGeometry(80, 4, 825, 24);
+    bar->setMin(-100);
+    bar->setMax(100);
+    bar->setPageSize(24);
+    bar->setFrequency(20);
+    window.resize(950, 40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    bar->setFocus();
+    QList<int> seen;
+    QObject::connect(bar, &TsTrackBar::OnChange, [&] { seen.append(bar->Position()); });
+
+    bar->setPosition(10);                       // by the program
+    QTest::keyClick(bar, Qt::Key_Right);        // by the keyboard
+    QTest::keyClick(bar, Qt::Key_PageUp);       // a page
+    QTest::keyClick(bar, Qt::Key_End);          // to the end
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, 12)); // a page towards the start
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_EQ(seen[0], 10);
+    EXPECT_EQ(seen[1], 11);
+    EXPECT_EQ(seen[2], 35);
+    EXPECT_EQ(seen[3], 100);
+    EXPECT_LT(seen[4], 100);
+    EXPECT_FALSE(bar->ShowTicks());
+}
+
+TEST(TsComboBox, TakesAnyTextAndSignalsEveryTextChange)
+{
+    TsComboBox combo;
+    combo.setItems({"2014", "2015", "2016"});
+    QSignalSpy changes(&combo, &TsComboBox::OnChange);
+    combo.setText(QStringLiteral("2013")); // not in the list: shown as it is
+    EXPECT_EQ(combo.Text(), QStringLiteral("2013"));
+    EXPECT_EQ(combo.currentIndex(), -1);
+    combo.setText(QStringLiteral("2015"));
+    EXPECT_EQ(combo.currentIndex(), 1);
+    combo.setText(QString());
+    EXPECT_EQ(combo.Text(), QString());
+    EXPECT_EQ(changes.count(), 3);
+    combo.show();
+    combo.lineEdit()->setFocus();
+    QTest::keyClicks(combo.lineEdit(), "20");
+    EXPECT_EQ(combo.Text(), QStringLiteral("20"));
+    EXPECT_EQ(changes.count(), 5);
+}
+
+TEST(TsEdit, PasswordCharMasksWithThatCharacter)
+{
+    TsEdit edit;
+    edit.setPasswordChar(QLatin1Char('*'));
+    edit.setText(QStringLiteral("abc"));
+    EXPECT_EQ(edit.displayText(), QStringLiteral("***"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("abc"));
+    edit.setPasswordChar(QChar());
+    EXPECT_EQ(edit.displayText(), QStringLiteral("abc"));
+}
+
+TEST(TsStickyLabel, StaysAtTheLeftEndOfItsControl)
+{
+    QWidget window;
+    auto *bar = new TsTrackBar(&window);
+    bar->setGeometry(80, 4, 825, 24);
+    auto *label = new TsStickyLabel(&window);
+    label->resize(58, 13);
+    label->setAttachTo(bar);
+    EXPECT_EQ(label->geometry(), QRect(22, 9, 58, 13)); // no gap: ends where the bar begins
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    label->setGap(4);
+    bar->move(100, 44);
+    EXPECT_EQ(label->geometry(), QRect(38, 49, 58, 13));
+}
+
+class PageControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setLayoutDirection(Qt::RightToLeft);
+        window.resize(601, 329);
+        pages = new TsPageControl(&window);
+        pages->setGeometry(0, 0, 601, 329);
+        for (const char *caption : {"one", "two", "three", "four"}) {
+            auto *page = new TsTabSheet(pages);
+            page->setCaption(QString::fromLatin1(caption));
+            new QWidget(page); // something on the page that goes with it
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget window;
+    TsPageControl *pages = nullptr;
+};
+
+TEST_F(PageControlTest, ClickingATabActivatesItAndShowsOnlyItsPage)
+{
+    EXPECT_EQ(pages->ActivePageIndex(), 0);
+    QSignalSpy changes(pages, &TsPageControl::OnChange);
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(2).center());
+    EXPECT_EQ(pages->ActivePageIndex(), 2);
+    EXPECT_EQ(changes.count(), 1);
+    for (int i = 0; i < pages->PageCount(); ++i)
+        EXPECT_EQ(pages->Pages(i)->isVisible(), i == 2);
+    // Right to left: the first tab stands at the right end, the pages below the tabs.
+    EXPECT_GT(pages->tabRect(0).left(), pages->tabRect(1).left());
+    EXPECT_EQ(pages->tabRect(0).right(), pages->width() - 1);
+    EXPECT_EQ(pages->Pages(2)->geometry(), pages->pageRect());
+}
+
+TEST_F(PageControlTest, RightSideTabsStandInOneColumn)
+{
+    pages->setTabPosition(TsPageControl::TabSide::Right);
+    pages->setTabWidth(170);
+    pages->setTabHeight(27);
+    for (int i = 0; i < pages->PageCount(); ++i)
+        EXPECT_EQ(pages->tabRect(i), QRect(601 - 170, i * 27, 170, 27));
+    EXPECT_LT(pages->pageRect().right(), 601 - 170);
+}
+
+TEST_F(PageControlTest, CloseButtonRemovesItsPageWithWhatIsOnIt)
+{
+    pages->setShowCloseBtns(true);
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(3).center());
+    QPointer<TsTabSheet> closing = pages->Pages(1);
+    QPointer<QWidget> content = closing->findChild<QWidget *>();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->closeButtonRect(1).center());
+    EXPECT_EQ(pages->PageCount(), 3);
+    EXPECT_EQ(pages->ActivePage()->Caption(), QStringLiteral("four")); // the active page stays active
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_TRUE(content.isNull());
+    // Closing the active page activates its neighbour.
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->closeButtonRect(2).center());
+    EXPECT_EQ(pages->ActivePage()->Caption(), QStringLiteral("three"));
+}
+
+TEST_F(PageControlTest, HotTabAndBoldActiveCaptionAreDrawn)
+{
+    QTemporaryDir dir;
+    SkinFixture::writePacked(dir.path(), QStringLiteral("AlterMetro"), SkinFixture::sourceFiles(QStringLiteral("AlterMetro")));
+    TsSkinManager manager;
+    manager.setSkinDirectory(dir.path());
+    manager.setSkinName(QStringLiteral("AlterMetro"));
+    const SectionStyle &tab = *manager.section(QStringLiteral("TABBOTTOM"));
+    const QPoint probe = pages->tabRect(1).topLeft() + QPoint(3, 3);
+    EXPECT_EQ(SkinFixture::pixel(*pages, probe), tab.normal.color);
+    QTest::mouseMove(pages, pages->tabRect(1).center());
+    EXPECT_EQ(SkinFixture::pixel(*pages, probe), tab.hot.color);
+    EXPECT_EQ(SkinFixture::pixel(*pages, pages->tabRect(0).topLeft() + QPoint(3, 3)), tab.pressed.color);
+}
+
+TEST(TsAlphaImageList, DrawsEveryPictureAtTheListSize)
+{
+    TsAlphaImageList list(32, 32);
+    list.Add(samplePicture(0, 48));
+    list.Add(samplePicture(1, 32));
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.pixmap(0).size(), QSize(32, 32));
+    EXPECT_EQ(list.pixmap(1).size(), QSize(32, 32));
+    EXPECT_TRUE(list.pixmap(2).isNull());
+    EXPECT_TRUE(list.pixmap(-1).isNull());
+}
+
+// Right to left mirrors the insides: a glyph "left" of the caption is drawn at the right.
+TEST(TsBitBtn, RightToLeftMirrorsTheGlyph)
+{
+    for (Qt::LayoutDirection dir : {Qt::LeftToRight, Qt::RightToLeft}) {
+        TsBitBtn button;
+        button.setLayoutDirection(dir);
+        button.resize(120, 30);
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        button.setGlyph(red);
+        button.setCaption(QStringLiteral("OK"));
+        const QImage image = button.grab().toImage();
+        int redX = -1;
+        for (int x = 0; x < image.width() && redX < 0; ++x)
+            if (image.pixelColor(x, 15) == QColor(Qt::red))
+                redX = x;
+        ASSERT_GE(redX, 0);
+        EXPECT_EQ(redX < 60, dir == Qt::LeftToRight);
+    }
+}
+
+TEST(TsSpeedButton, DisabledDoesNothingWhenPressed)
+{
+    TsSpeedButton button;
+    button.resize(104, 64);
+    button.setEnabled(false);
+    button.show();
+    QSignalSpy clicks(&button, &QAbstractButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 0);
+    button.setEnabled(true);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace
