@@ -35,7 +35,7 @@ const QColor clMaroon(128, 0, 0);
 const QColor clPurple(128, 0, 128);
 const QColor cl3DLight(227, 227, 227);
 
-const QString Caption = QStringLiteral("برنامج تسيير نفقات المهام والتنقلات");
+const QString WindowCaption = QStringLiteral("برنامج تسيير نفقات المهام والتنقلات");
 
 TsSkinManager *skinManager(QObject *owner, const char *name, const char *skinName)
 {
@@ -87,7 +87,7 @@ TDBText *dbText(QWidget *parent, const char *name, QRect r, TDataSource *source,
 TForm1::TForm1()
 {
     setObjectName(QStringLiteral("Form1"));
-    setCaption(Caption);
+    setCaption(WindowCaption);
     setBorderStyle(bsDialog);
     setPosition(poDesktopCenter);
     setLayoutDirection(Qt::RightToLeft);
@@ -124,10 +124,11 @@ void TForm1::createSkinning()
     sSkinProvider1->setObjectName(QStringLiteral("sSkinProvider1"));
     sSkinProvider1->setMakeSkinMenu(true);
     sSkinProvider1->setSnapBuffer(20);
-    sTitleBar2 = component<TsTitleBar>(this, "sTitleBar2");
+    sTitleBar2 = new TsTitleBar(this);
+    sTitleBar2->setObjectName(QStringLiteral("sTitleBar2"));
     TsTitleItem *menuButton = sTitleBar2->addItem(TsTitleItem::Kind::MenuButton, QStringLiteral("القائمة"), 47, 22);
     menuButton->setFont(windowsFont(QStringLiteral("Tahoma"), 8));
-    TsTitleItem *title = sTitleBar2->addItem(TsTitleItem::Kind::Caption, Caption, 179, 21);
+    TsTitleItem *title = sTitleBar2->addItem(TsTitleItem::Kind::Caption, WindowCaption, 179, 21);
     title->SkinSection = QStringLiteral("FORMTITLE");
     sSkinProvider1->setTitleBar(sTitleBar2);
     sSkinProvider1->setClientSize(QSize(956, 638));
@@ -333,7 +334,7 @@ void TForm1::createInformationPage()
     Label16 = infoLabel(sTabSheet4, "Label16", {24, 53, 69, 15}, placeholder);
     Label19 = infoLabel(sTabSheet4, "Label19", {128, 53, 69, 15}, placeholder);
     Label1 = infoLabel(sTabSheet4, "Label1", {496, 5, 218, 60},
-                       Caption + u'\n' + QStringLiteral("لكل المؤسسات والادارات العمومية") + u'\n'
+                       WindowCaption + u'\n' + QStringLiteral("لكل المؤسسات والادارات العمومية") + u'\n'
                            + QStringLiteral("لأي استفسار ... لا تترددوا بالاتصال") + u'\n');
     Image2 = picture(sTabSheet4, "Image2", {880, 0, 65, 73}, Pictures::Main::information, false);
     Image2->setProportional(true);
