@@ -20,20 +20,6 @@
 
 namespace {
 
-// Declares every field of a file as the forms do.
-void declareFields(TTable *table, const DataFolder::TableSpec &spec)
-{
-    for (const DataFolder::FieldSpec &f : spec.fields) {
-        switch (f.type) {
-        case TFieldType::ftString: new TStringField(table, f.name, f.size); break;
-        case TFieldType::ftFloat: new TFloatField(table, f.name); break;
-        case TFieldType::ftCurrency: new TCurrencyField(table, f.name); break;
-        case TFieldType::ftAutoInc: new TAutoIncField(table, f.name); break;
-        default: new TDateField(table, f.name); break;
-        }
-    }
-}
-
 TTable *makeTable(QObject *owner, const QString &folder, const char *fileName, const QString &index = {},
                   TDataSource *master = nullptr, const QString &masterField = {})
 {
@@ -44,7 +30,7 @@ TTable *makeTable(QObject *owner, const QString &folder, const char *fileName, c
     table->setIndexName(index);
     table->setMasterSource(master);
     table->setMasterFields(masterField);
-    declareFields(table, *DataFolder::findTable(QString::fromLatin1(fileName)));
+    DataFolder::declareFields(table, *DataFolder::findTable(QString::fromLatin1(fileName)));
     return table;
 }
 

@@ -102,24 +102,6 @@ bool SqlStatement::step()
     throw EDatabaseError(sqliteMessage(db_));
 }
 
-QVariant SqlStatement::column(int index) const
-{
-    switch (sqlite3_column_type(stmt_, index)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt_, index)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, index));
-    case SQLITE_TEXT:
-        return QVariant(columnText(index));
-    case SQLITE_BLOB: {
-        const void *data = sqlite3_column_blob(stmt_, index);
-        return QVariant(QByteArray(static_cast<const char *>(data), sqlite3_column_bytes(stmt_, index)));
-    }
-    default:
-        return {};
-    }
-}
-
 qint64 SqlStatement::columnInt(int index) const { return sqlite3_column_int64(stmt_, index); }
 
 QString SqlStatement::columnText(int index) const

@@ -22,7 +22,6 @@ public:
     // The value must outlive the step that uses it.
     void bind(int position, const StoredValue &value);
     bool step();                                      // true while a row is there
-    QVariant column(int index) const;                 // 0-based; NULL reads as null
     StoredValue stored(int index) const;               // blobs read as text bytes
     qint64 columnInt(int index) const;
     QString columnText(int index) const;

@@ -82,15 +82,21 @@ void TTable::setActive(bool active)
         closeTable();
 }
 
-void TTable::openTable()
+// The file named by DatabaseName and TableName, shared with the tables that have it open.
+std::shared_ptr<TableFile> TTable::openFile() const
 {
     if (!QFileInfo(databaseName_).isDir())
         fail(QStringLiteral("Data folder '%1' does not exist").arg(databaseName_));
     try {
-        file_ = TableFile::open(QDir(databaseName_).filePath(tableName_));
+        return TableFile::open(QDir(databaseName_).filePath(tableName_));
     } catch (const EDatabaseError &error) {
         fail(error.Message());
     }
+}
+
+void TTable::openTable()
+{
+    file_ = openFile();
     try {
         bindFields();
         if (filtered_ && filter_)

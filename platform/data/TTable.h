@@ -136,6 +136,7 @@ private:
     void checkActive() const;
     void checkInactive() const;
     void checkCanModify() const;
+    std::shared_ptr<TableFile> openFile() const;
     void openTable();
     void closeTable();
     void releaseFile();

@@ -4,7 +4,6 @@
 #include "TDataSource.h"
 #include "TableFile.h"
 
-#include <QDir>
 
 void TTable::checkCanModify() const
 {
@@ -156,13 +155,7 @@ void TTable::EmptyTable()
         checkCanModify();
         endPendingEdit();
     } else {
-        if (!QFileInfo(databaseName_).isDir())
-            fail(QStringLiteral("Data folder '%1' does not exist").arg(databaseName_));
-        try {
-            file = TableFile::open(QDir(databaseName_).filePath(tableName_));
-        } catch (const EDatabaseError &error) {
-            fail(error.Message());
-        }
+        file = openFile();
         if (file->readOnly())
             fail(QStringLiteral("Cannot modify a read-only dataset"));
     }

@@ -168,3 +168,41 @@ TEST_F(StateTest, FieldByNameIgnoresCase)
     EXPECT_EQ(t->FieldByName("nom_PRENOM")->FieldName(), "Nom_prenom");
     EXPECT_EQ(databaseError([&] { t->FieldByName("Nope"); }), "Table2: Field 'Nope' not found");
 }
+
+TEST_F(StateTest, LocateMakesTheFirstEqualRecordCurrent)
+{
+    TTable *t = workers();
+    t->Open();
+    const int first = addWorker(t, "a");
+    for (const char *name : {"b", "b", "c"})
+        addWorker(t, name);
+    t->Last();
+    EXPECT_TRUE(t->Locate("Nom_prenom", "b"));
+    EXPECT_EQ(t->RecNo(), 2);
+    EXPECT_FALSE(t->Bof() || t->Eof());
+    EXPECT_FALSE(t->Locate("Nom_prenom", "B")); // exact text
+    EXPECT_EQ(t->RecNo(), 2);
+    // A list reads the view without moving.
+    EXPECT_EQ(column(t, "Nom_prenom"), QStringList({"a", "b", "b", "c"}));
+    EXPECT_EQ(t->FieldByName("Num")->textAt(3), QString::number(first + 3));
+    EXPECT_EQ(t->FieldByName("Nom_prenom")->textAt(9), "");
+    EXPECT_EQ(t->RecNo(), 2);
+}
+
+TEST_F(StateTest, DataSourceEditFollowsAutoEdit)
+{
+    TTable *t = workers();
+    TDataSource *s = source(t);
+    int stateChanges = 0;
+    QObject::connect(s, &TDataSource::stateChanged, [&] { ++stateChanges; });
+    t->Open();
+    addWorker(t, "a");
+    s->setAutoEdit(false);
+    EXPECT_FALSE(s->Edit());
+    EXPECT_EQ(t->State(), dsBrowse);
+    s->setAutoEdit(true);
+    stateChanges = 0;
+    EXPECT_TRUE(s->Edit());
+    EXPECT_EQ(t->State(), dsEdit);
+    EXPECT_EQ(stateChanges, 1);
+}

@@ -1,6 +1,7 @@
 #include "DataFolderSchema.h"
 
 #include "PasswordHash.h"
+#include "TTable.h"
 
 namespace DataFolder {
 
@@ -58,6 +59,20 @@ const TableSpec *findTable(const QString &fileName)
         if (fileName == QLatin1String(table.fileName))
             return &table;
     return nullptr;
+}
+
+void declareFields(TTable *table, const TableSpec &spec)
+{
+    for (const FieldSpec &field : spec.fields) {
+        const QString name = QString::fromLatin1(field.name);
+        switch (field.type) {
+        case TFieldType::ftString: new TStringField(table, name, field.size); break;
+        case TFieldType::ftFloat: new TFloatField(table, name); break;
+        case TFieldType::ftCurrency: new TCurrencyField(table, name); break;
+        case TFieldType::ftAutoInc: new TAutoIncField(table, name); break;
+        default: new TDateField(table, name); break;
+        }
+    }
 }
 
 } // namespace DataFolder

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class TTable;
+
 namespace DataFolder {
 
 struct FieldSpec
@@ -32,5 +34,8 @@ struct TableSpec
 
 const std::vector<TableSpec> &tables();
 const TableSpec *findTable(const QString &fileName);
+
+// Declares on `table` one field component per field of the file, of the matching class.
+void declareFields(TTable *table, const TableSpec &spec);
 
 } // namespace DataFolder
