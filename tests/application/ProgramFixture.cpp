@@ -3,6 +3,7 @@
 #include "Accounts.h"
 #include "DataFolderCreate.h"
 #include "DemoData.h"
+#include "Pictures.h"
 #include "Startup.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ void copyFolder(const QString &from, const QString &to)
 
 void ProgramFixture::SetUpTestSuite()
 {
+    Pictures::initPictures();
     templateFolder = new QTemporaryDir;
     const QString folder = templateFolder->filePath(QStringLiteral("DATA"));
     DataFolder::create(folder);

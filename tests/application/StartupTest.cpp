@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -89,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
         // ... then the main window's tables, in its order.
         FailureCase{"WorkersWithoutCategory", "emp.db", "ALTER TABLE records DROP COLUMN Sinf",
                     "Table2: Field 'Sinf' not found."}),
-    [](const auto &info) { return std::string(info.param.what); });
+    [](const auto &param) { return std::string(param.param.what); });
 
 } // namespace
