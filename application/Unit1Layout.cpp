@@ -310,6 +310,7 @@ void TForm1::createAppearancePage()
         label->setFontColor(clBlack);
         label->setCaption(caption);
         label->setLayoutDirection(Qt::LeftToRight); // these two read left to right
+        label->adjustSize();                         // grows leftwards, away from its track bar
         label->setGap(0);
         label->setAttachTo(bar);
         return label;
