@@ -1,8 +1,8 @@
 #include "TDBEdit.h"
 
 #include "ControlErrors.h"
+#include "EditInput.h"
 #include "FieldDataLink.h"
-#include "Regional.h"
 #include "TField.h"
 
 #include <QApplication>
@@ -13,20 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-bool isNumber(TFieldType type) { return type == TFieldType::ftFloat || type == TFieldType::ftCurrency; }
-
-bool isWholeNumber(TFieldType type)
-{
-    return type == TFieldType::ftInteger || type == TFieldType::ftSmallint || type == TFieldType::ftWord;
-}
-
-bool isValidNumberChar(QChar c, bool whole)
-{
-    if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-')
-        return true;
-    return !whole && (c == u'E' || c == u'e' || c == Regional::settings().decimalSeparator);
-}
 
 constexpr int kNoLimit = 32767;         // QLineEdit's own default
 
@@ -95,30 +81,10 @@ void TDBEdit::applyLimits(const TField *field)
     QLineEdit::setMaxLength(limit);
 }
 
-TDBEdit::KeyKind TDBEdit::kindOf(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste)
-        || event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo)
-        || event->matches(QKeySequence::Redo)
-        || (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier))
-        return KeyKind::Change;
-    const QString text = event->text();
-    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return KeyKind::Other;
-    const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-    return printable ? KeyKind::Character : KeyKind::Other;
-}
-
 bool TDBEdit::acceptsCharacters(const QString &text) const
 {
     const TField *field = Field();
-    if (field == nullptr)
-        return true;
-    const TFieldType type = field->DataType();
-    if (!isNumber(type) && !isWholeNumber(type))
-        return true;
-    const bool whole = isWholeNumber(type);
-    return std::all_of(text.begin(), text.end(), [whole](QChar c) { return isValidNumberChar(c, whole); });
+    return field == nullptr || EditInput::accepts(field->DataType(), text);
 }
 
 // Asks the data source to edit; a refusal of the table is reported and refuses the key.
@@ -144,13 +110,13 @@ void TDBEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const KeyKind kind = kindOf(event);
-    if (kind == KeyKind::Character && !acceptsCharacters(event->text())) {
+    const EditInput::KeyKind kind = EditInput::kindOf(event);
+    if (kind == EditInput::KeyKind::Character && !acceptsCharacters(event->text())) {
         beep();
         event->accept();
         return;
     }
-    if (kind != KeyKind::Other && !startEdit()) {
+    if (kind != EditInput::KeyKind::Other && !startEdit()) {
         event->accept();
         return;
     }

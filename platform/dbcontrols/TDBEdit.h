@@ -61,9 +61,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    enum class KeyKind { Other, Character, Change };
-
-    static KeyKind kindOf(const QKeyEvent *event);
     bool acceptsCharacters(const QString &text) const;
     bool startEdit();
     void textEditedByOperator();

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -39,17 +40,21 @@ void TDBLookupComboBox::setListField(const QString &fieldName)
     link_->setFieldName(listField_.isEmpty() ? keyField_ : listField_);
 }
 
+// The drop-down opens below the box (above it near the bottom of the screen), never over
+// it, so that a click on the box closes it again.
 void TDBLookupComboBox::showPopup()
 {
-    listVisible_ = true;
     QComboBox::showPopup();
+    QWidget *popup = view()->window();
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
+    int top = box.bottom() + 1;
+    if (const QScreen *s = screen(); s != nullptr && top + popup->height() > s->availableGeometry().bottom())
+        top = std::max(s->availableGeometry().top(), box.top() - popup->height());
+    popup->move(popup->x(), top);
 }
 
-void TDBLookupComboBox::hidePopup()
-{
-    listVisible_ = false;
-    QComboBox::hidePopup();
-}
+// The drop-down may also close by itself (a click elsewhere), so ask its window.
+bool TDBLookupComboBox::ListVisible() const { return view()->window()->isVisible(); }
 
 TTable *TDBLookupComboBox::listTable() const { return link_->table(); }
 
@@ -100,8 +105,10 @@ bool TDBLookupComboBox::choose(int row)
     if (table == nullptr || row < 0 || row >= keys_.size())
         return false;
     const QString key = keys_.at(row);
+    // A blank key reads as empty text and is stored as null.
+    const QVariant located = key.isEmpty() ? QVariant() : QVariant(key);
     try {
-        if (!table->Locate(keyField_, key))
+        if (!table->Locate(keyField_, located))
             return false;
     } catch (const Exception &error) {
         DbControls::reportError(error);

@@ -13,7 +13,8 @@
 // drop-down. With ReadOnly the drop-down still opens, but only Up and Down choose.
 //
 // The list is kept by the list table's data source: KeyField and ListField name fields of
-// that table (ListField defaults to KeyField). A refusal of the list table (its pending
+// that table (ListField defaults to KeyField); the key is located by its text, so KeyField
+// is a text field. A refusal of the list table (its pending
 // edit cannot be posted) goes to DbControls::reportError and nothing is chosen.
 
 #include "IncrementalSearch.h"
@@ -48,11 +49,11 @@ public:
     // The chosen key, as text; nothing until a choice is made.
     const std::optional<QString> &KeyValue() const { return keyValue_; }
 
-    bool ListVisible() const { return listVisible_; }
+    // The drop-down is open.
+    bool ListVisible() const;
     void DropDown() { showPopup(); }
     void CloseUp() { hidePopup(); }
     void showPopup() override;
-    void hidePopup() override;
 
     // Replaces the clock of the incremental search (milliseconds); tests step it by hand.
     void setSearchClock(IncrementalSearch::Clock clock) { search_.setClock(std::move(clock)); }
@@ -82,7 +83,6 @@ private:
     QString keyField_;
     QString listField_;
     bool readOnly_ = false;
-    bool listVisible_ = false;
     std::optional<QString> keyValue_;
     QStringList keys_;                  // the key of each listed record, in view order
     IncrementalSearch search_;

@@ -1,19 +1,14 @@
 #pragma once
-// Data-aware controls on a temporary data folder: the folder made by the data-folder tool,
-// tables declared as the forms declare them, and a shown, active window holding the
-// controls so that focus and keys behave as for the operator.
+// Data-aware controls on a temporary data folder (the data layer's test fixture), in a
+// shown, active window so that focus and keys behave as for the operator.
 
+#include "../data/DataFixture.h"
 #include "ControlErrors.h"
-#include "DataFolderCreate.h"
-#include "TDataSource.h"
-#include "TTable.h"
 
-#include <QTemporaryDir>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 // Types text one character at a time, as the operator does (Arabic included).
 inline void typeText(QWidget *w, const QString &text)
@@ -22,50 +17,48 @@ inline void typeText(QWidget *w, const QString &text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
-class ControlFixture : public ::testing::Test
+// Makes a file unwritable while it lives: read-only permissions, and the immutable
+// attribute where the permissions do not bind (root).
+class UnwritableFile
+{
+public:
+    explicit UnwritableFile(const QString &path) : path_(path)
+    {
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        immutable_ = QProcess::execute("chattr", {"+i", path_}) == 0;
+        QFile probe(path_);
+        ok_ = !probe.open(QIODevice::ReadWrite);
+    }
+    ~UnwritableFile()
+    {
+        if (immutable_)
+            QProcess::execute("chattr", {"-i", path_});
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    UnwritableFile(const UnwritableFile &) = delete;
+    UnwritableFile &operator=(const UnwritableFile &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    QString path_;
+    bool immutable_ = false;
+    bool ok_ = false;
+};
+
+// The data fixture's folder and tables, with a shown, active window for the controls and
+// a recorder of the errors that controls report.
+class ControlFixture : public DataFolderTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        folder = dir.path() + QStringLiteral("/DATA");
-        DataFolder::create(folder);
+        DataFolderTest::SetUp();
         previousReporter = DbControls::setErrorReporter(
             [this](const Exception &error) { reported << error.Message(); });
         window.setGeometry(100, 100, 400, 300);
     }
 
     void TearDown() override { DbControls::setErrorReporter(previousReporter); }
-
-    TTable *table(const QString &name, const QString &fileName, const QString &index = {},
-                  TDataSource *master = nullptr, const QString &masterField = {})
-    {
-        auto *t = new TTable(&owner);
-        t->setObjectName(name);
-        t->setDatabaseName(folder);
-        t->setTableName(fileName);
-        t->setIndexName(index);
-        t->setMasterSource(master);
-        t->setMasterFields(masterField);
-        return t;
-    }
-
-    TDataSource *source(TTable *t)
-    {
-        auto *s = new TDataSource(&owner);
-        s->setDataSet(t);
-        return s;
-    }
-
-    // The workers file with the fields the tests use.
-    TTable *workers()
-    {
-        TTable *t = table(QStringLiteral("Table2"), QStringLiteral("emp.db"));
-        new TAutoIncField(t, QStringLiteral("Num"));
-        new TStringField(t, QStringLiteral("Nom_prenom"), 200);
-        new TFloatField(t, QStringLiteral("Sinf"));
-        return t;
-    }
 
     // Appends and posts one record per value of `field`, then stands on the first record.
     static void fill(TTable *t, const QString &field, const QStringList &values)
@@ -85,9 +78,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    QTemporaryDir dir;
-    QString folder;
-    QObject owner;
     QWidget window;
     QStringList reported;
     DbControls::ErrorReporter previousReporter;

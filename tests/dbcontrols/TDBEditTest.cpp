@@ -122,10 +122,25 @@ const KeyCase kChangeKeys[] = {
 
 void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
 
-enum class Refusal { None, ReadOnlyEdit, ReadOnlyField, NoAutoEdit };
+enum class Refusal { None, ReadOnlyEdit, ReadOnlyField, NoAutoEdit, ReadOnlyTable };
 
 class EditKeyTest : public EditTest, public ::testing::WithParamInterface<std::tuple<KeyCase, Refusal>>
-{};
+{
+protected:
+    // Opens the orders again over a file that cannot be written.
+    void reopenUnwritable()
+    {
+        orders->Close();
+        unwritable = std::make_unique<UnwritableFile>(folder + "/ordre_mission.DB");
+        if (!unwritable->ok())
+            GTEST_SKIP() << "cannot make a file unwritable here";
+        orders->Open();
+        ASSERT_FALSE(orders->CanModify());
+        edit->setFocus();
+    }
+
+    std::unique_ptr<UnwritableFile> unwritable;
+};
 
 // Every key that changes the text asks to edit first; where editing is impossible the
 // key changes nothing, neither the text nor the table's state.
@@ -136,6 +151,10 @@ TEST_P(EditKeyTest, ChangeKeysAskToEditOrAreRefused)
     startWith(refusal == Refusal::ReadOnlyField ? "Num_o_m" : "Num_o_me", "12");
     edit->setReadOnly(refusal == Refusal::ReadOnlyEdit);
     ordersSource->setAutoEdit(refusal != Refusal::NoAutoEdit);
+    if (refusal == Refusal::ReadOnlyTable)
+        reopenUnwritable();
+    if (IsSkipped())
+        return;
     edit->setCursorPosition(1);
     edit->setSelection(0, 1);                   // cut and Backspace need something to act on
     const QString before = edit->text();
@@ -153,7 +172,8 @@ TEST_P(EditKeyTest, ChangeKeysAskToEditOrAreRefused)
 INSTANTIATE_TEST_SUITE_P(Keys, EditKeyTest,
                          ::testing::Combine(::testing::ValuesIn(kChangeKeys),
                                             ::testing::Values(Refusal::None, Refusal::ReadOnlyEdit,
-                                                              Refusal::ReadOnlyField, Refusal::NoAutoEdit)));
+                                                              Refusal::ReadOnlyField, Refusal::NoAutoEdit,
+                                                              Refusal::ReadOnlyTable)));
 
 TEST_F(EditTest, TextFieldTakesAtMostItsSize)
 {
@@ -291,6 +311,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditMoneyTest,
 TEST_F(EditTest, FollowsTheRecord)
 {
     startWith("Num_o_me", "A1");
+    typeText(edit, "x");
+    orders->Cancel();                           // drops what was typed
+    EXPECT_EQ(edit->text(), "A1");
+    EXPECT_FALSE(edit->Modified());
     orders->Append();
     EXPECT_EQ(edit->text(), "");
     orders->FieldByName("Num_o_me")->setAsString("B2");
@@ -318,4 +342,74 @@ TEST_F(EditTest, InputMethodTextObeysTheSameRules)
     QApplication::sendEvent(edit, &digits);
     EXPECT_EQ(orders->State(), dsEdit);
     EXPECT_EQ(edit->text(), "34");
+}
+
+// An edit on the orders while the workers move: the orders end their pending edit down the
+// chain, which writes what the edit holds, or stops the move when it is refused.
+class DetailEditTest : public ControlFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        master = workers();
+        TDataSource *masterSource = source(master);
+        detail = orders(masterSource);
+        master->Open();
+        detail->Open();
+        addWorker(master, "first");
+        addOrder(detail, "A1");
+        addWorker(master, "second");
+        master->First();
+        edit = new TDBEdit(&window);
+        edit->setDataSource(source(detail));
+        showWindow();
+    }
+
+    void typeInto(const QString &field, const QString &text)
+    {
+        edit->setDataField(field);
+        edit->setFocus();
+        edit->selectAll();
+        typeText(edit, text);
+        ASSERT_EQ(detail->State(), dsEdit);
+    }
+
+    TTable *master = nullptr;
+    TTable *detail = nullptr;
+    TDBEdit *edit = nullptr;
+};
+
+TEST_F(DetailEditTest, MasterMoveWritesAndPostsWhatTheEditHolds)
+{
+    typeInto("Num_o_me", "B7");
+    master->Next();
+    EXPECT_TRUE(detail->IsEmpty());
+    EXPECT_EQ(edit->text(), "");
+    master->First();
+    EXPECT_EQ(detail->FieldByName("Num_o_me")->AsString(), "B7");
+    EXPECT_EQ(edit->text(), "B7");
+}
+
+TEST_F(DetailEditTest, RefusedNumberStopsTheMasterMove)
+{
+    typeInto("Adad_wajabet", "1E");
+    EXPECT_ANY_THROW(master->Next());
+    EXPECT_EQ(master->FieldByName("Nom_prenom")->AsString(), "first");
+    EXPECT_EQ(detail->State(), dsEdit);
+    EXPECT_EQ(edit->text(), "1E");
+    EXPECT_EQ(edit->selectedText(), "1E");
+}
+
+// The context menu's paste reaches the text without a key: the edit asks afterwards.
+TEST_F(EditTest, PasteWithoutAKeyStartsTheInsertAndKeepsTheText)
+{
+    focusOn("Num_o_me");
+    QGuiApplication::clipboard()->setText("P9");
+    edit->paste();
+    EXPECT_EQ(orders->State(), dsInsert);
+    EXPECT_EQ(edit->text(), "P9");
+    EXPECT_TRUE(edit->Modified());
+    other->setFocus();
+    EXPECT_EQ(stored("Num_o_me"), "P9");
 }

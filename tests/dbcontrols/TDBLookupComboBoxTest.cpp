@@ -109,6 +109,28 @@ TEST_F(LookupTest, DownPastTheLastRecordChangesNothing)
     EXPECT_EQ(combo->currentText(), "b");
 }
 
+TEST_F(LookupTest, BlankValueCanBeChosenAndPassed)
+{
+    makeList({"a", "", "c"});
+    pressArrows(combo, "DD");
+    EXPECT_EQ(list->RecNo(), 2);
+    pressArrows(combo, "D");
+    EXPECT_EQ(current(), "c");
+}
+
+TEST_F(LookupTest, ChoosesInATableThatCannotBeWritten)
+{
+    makeList({"a", "b"}, true);
+    list->Close();
+    const UnwritableFile unwritable(folder + "/emp.db");
+    if (!unwritable.ok())
+        GTEST_SKIP() << "cannot make a file unwritable here";
+    list->Open();
+    pressArrows(combo, "DD");
+    EXPECT_EQ(current(), "b");
+    EXPECT_EQ(combo->currentText(), "b");
+}
+
 TEST_F(LookupTest, ChoosingMovesTheDetailsOfTheListTable)
 {
     makeList({"a", "b"});
@@ -261,6 +283,11 @@ TEST_F(LookupTest, AltArrowsAndAClickOnTheBoxOpenAndClose)
     EXPECT_FALSE(combo->ListVisible());
     QTest::mouseClick(combo, Qt::LeftButton);
     EXPECT_TRUE(combo->ListVisible());
+    EXPECT_GE(combo->view()->window()->y(), combo->mapToGlobal(QPoint(0, combo->height())).y());
+    // Through the window, as the operator's click comes, so that the open popup sees it.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, combo->geometry().center());
+    EXPECT_FALSE(combo->ListVisible());
     EXPECT_EQ(list->RecNo(), 1);
     EXPECT_EQ(combo->currentText(), "");
 }
