@@ -2,7 +2,6 @@
 // ten forms in their fixed order and runs the event loop until the application ends.
 #include "Application.h"
 #include "LastResort.h"
-#include "Pictures.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -10,7 +9,7 @@
 int main(int argc, char **argv)
 {
     QApplication platform(argc, argv);
-    Pictures::initPictures();
+    initPlatform();
     TApplication application;
     return runStartup([] {
         Application->Initialize();

@@ -1,6 +1,8 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "ControlErrors.h"
+#include "Pictures.h"
 #include "Unit1.h"
 #include "Unit10.h"
 #include "Unit2.h"
@@ -11,6 +13,15 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
+
+void initPlatform()
+{
+    Pictures::initPictures();
+    DbControls::setErrorReporter([](const Exception &error) {
+        if (Application)
+            Application->HandleException(error);
+    });
+}
 
 void createForms()
 {

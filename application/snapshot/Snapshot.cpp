@@ -103,7 +103,7 @@ int main(int argc, char **argv)
     }
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(out);
-    Pictures::initPictures();
+    initPlatform();
     QTemporaryDir root;
     try {
         QDir::setCurrent(prepareWorkplace(root));

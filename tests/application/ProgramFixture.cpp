@@ -3,7 +3,6 @@
 #include "Accounts.h"
 #include "DataFolderCreate.h"
 #include "DemoData.h"
-#include "Pictures.h"
 #include "Startup.h"
 
 #include <QDir>
@@ -26,7 +25,7 @@ void copyFolder(const QString &from, const QString &to)
 
 void ProgramFixture::SetUpTestSuite()
 {
-    Pictures::initPictures();
+    initPlatform();
     templateFolder = new QTemporaryDir;
     const QString folder = templateFolder->filePath(QStringLiteral("DATA"));
     DataFolder::create(folder);
