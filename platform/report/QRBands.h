@@ -1,0 +1,85 @@
+#pragma once
+// A report component and its bands. The report owns its bands and the bands their
+// items, as Qt children; they print in the order they were created.
+
+#include "QRDataSet.h"
+#include "QRTypes.h"
+
+#include <QObject>
+#include <QSizeF>
+#include <QStringList>
+#include <vector>
+
+class TQuickRep;
+class TQRPrintable;
+struct QRPages;
+
+enum TQRBandType { rbTitle, rbSubDetail, rbSummary };
+enum TQRPaperSize { A4, A3 };
+enum TPrinterOrientation { poPortrait, poLandscape };
+enum TQRUnits { MM }; // every size of a report is in millimetres
+
+class TQRBand : public QObject
+{
+public:
+    TQRBand(TQuickRep *report, TQRBandType type);
+
+    TQRBandType BandType;
+    double Height = 10; // millimetres
+    double Width = 0;   // millimetres; 0 is the width between the margins
+    QColor Color = Qt::white;
+
+    std::vector<TQRPrintable *> items() const;
+};
+
+// Runs once for every record of its data set's view; with an empty view it runs once
+// with empty values when PrintIfEmpty is set. Without a data set it runs once.
+class TQRSubDetail : public TQRBand
+{
+public:
+    explicit TQRSubDetail(TQuickRep *report) : TQRBand(report, rbSubDetail) {}
+    QRDataSetRef DataSet;
+    TQuickRep *Master = nullptr;
+    bool PrintIfEmpty = true;
+};
+
+struct TQRPageSetup
+{
+    TQRPaperSize PaperSize = A4;
+    TPrinterOrientation Orientation = poPortrait;
+    double TopMargin = 10;    // millimetres; the report's only units
+    double BottomMargin = 10;
+    double LeftMargin = 10;
+    double RightMargin = 10;
+    int Columns = 1;
+    double ColumnSpace = 0;
+
+    QSizeF paperSize() const; // millimetres, as oriented
+};
+
+class TQuickRep : public QObject
+{
+public:
+    explicit TQuickRep(QObject *owner = nullptr);
+
+    TQRPageSetup Page;
+    TQRUnits Units = MM;
+    // Kept for the layouts; a report without a data set of its own always runs its bands once.
+    bool PrintIfEmpty = true;
+    QString ReportTitle;
+
+    std::vector<TQRBand *> bands() const;
+
+    // Walks the bands over their tables: every SUM starts at 0. Raises the data layer's
+    // or EQRError when a table, field or expression is wrong.
+    QRPages buildPages();
+
+    // Builds the pages and writes them without any dialog: a PDF file, or one PNG
+    // picture a page (<folder>/page-<n>.png). Raise EQRError when a file cannot be written.
+    void printToPdf(const QString &path);
+    QStringList renderPagesToPng(const QString &folder, int dpi = 150);
+
+    // Shows the pages in a new preview window and waits until it is closed, or returns
+    // at once while the application is ending.
+    void Preview();
+};

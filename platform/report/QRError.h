@@ -1,0 +1,11 @@
+#pragma once
+// Errors of the report layer: a bad expression, an unknown table or field, a bad report file.
+
+#include "Exception.h"
+
+class EQRError : public Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const override { return "EQRError"; }
+};

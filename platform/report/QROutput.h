@@ -1,0 +1,25 @@
+#pragma once
+// Built pages to a device: a printer (CUPS or a PDF file chosen in the print dialog),
+// a PDF file, or one PNG picture per page. Everything draws through QRPainter.
+
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class QPrinter;
+struct QRPages;
+
+namespace QROutput {
+
+// Sets the device's page to the report's paper, without margins, and paints every page.
+void paintPages(QPagedPaintDevice &device, const QRPages &pages);
+void print(QPrinter &printer, const QRPages &pages);
+
+// Raises EQRError when the file cannot be written.
+void printToPdf(const QString &path, const QRPages &pages);
+
+// Writes <folder>/<prefix>-<n>.png at `dpi`; returns the paths written.
+QStringList renderPagesToPng(const QString &folder, const QRPages &pages,
+                             const QString &prefix = QStringLiteral("page"), int dpi = 150);
+
+} // namespace QROutput

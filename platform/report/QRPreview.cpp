@@ -1,0 +1,220 @@
+#include "QRPreview.h"
+
+#include "QRBands.h"
+#include "QRFile.h"
+#include "QROutput.h"
+#include "QRPageView.h"
+#include "Exception.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+const QString kFileFilter = QStringLiteral("Report files (*.kvr);;All files (*)");
+}
+
+TQRStandardPreview::TQRStandardPreview(TQuickRep *report, QRPages pages, QWidget *parent)
+    : QMainWindow(parent), report_(report), pages_(std::move(pages))
+{
+    setWindowTitle(QStringLiteral("Print Preview"));
+    scroll_ = new QScrollArea(this);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->setAlignment(Qt::AlignCenter);
+    view_ = new QRPageView(scroll_);
+    scroll_->setWidget(view_);
+    setCentralWidget(scroll_);
+    scroll_->viewport()->installEventFilter(this); // zoom follows the room the view has
+    status_ = new QLabel(this);
+    statusBar()->addWidget(status_);
+    buildToolBar();
+    showPage(0);
+    applyZoom();
+}
+
+TQRStandardPreview::~TQRStandardPreview() = default;
+
+void TQRStandardPreview::buildToolBar()
+{
+    QToolBar *bar = addToolBar(QStringLiteral("Preview"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto add = [&](const QString &name, const QString &text, QStyle::StandardPixmap icon,
+                         const QKeySequence &key, auto slot) {
+        QAction *a = bar->addAction(icon == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(icon), text);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    add("zoomToFit", tr("Whole page"), QStyle::SP_CustomBase, QKeySequence(), [this] { setZoomMode(ZoomToFit); });
+    add("zoom100", tr("100 %"), QStyle::SP_CustomBase, QKeySequence(), [this] { setZoomMode(Zoom100); });
+    add("zoomToWidth", tr("Page width"), QStyle::SP_CustomBase, QKeySequence(),
+        [this] { setZoomMode(ZoomToWidth); });
+    bar->addSeparator();
+    add("firstPage", tr("First page"), QStyle::SP_MediaSkipBackward, QKeySequence(Qt::CTRL | Qt::Key_Home),
+        [this] { showPage(0); });
+    add("priorPage", tr("Previous page"), QStyle::SP_MediaSeekBackward, QKeySequence(Qt::Key_PageUp),
+        [this] { showPage(current_ - 1); });
+    add("nextPage", tr("Next page"), QStyle::SP_MediaSeekForward, QKeySequence(Qt::Key_PageDown),
+        [this] { showPage(current_ + 1); });
+    add("lastPage", tr("Last page"), QStyle::SP_MediaSkipForward, QKeySequence(Qt::CTRL | Qt::Key_End),
+        [this] { showPage(pageCount() - 1); });
+    bar->addSeparator();
+    add("printerSetup", tr("Printer setup"), QStyle::SP_FileDialogDetailedView, QKeySequence(),
+        [this] { printerSetup(); });
+    add("print", tr("Print"), QStyle::SP_DialogApplyButton, QKeySequence::Print, [this] { print(); });
+    add("save", tr("Save report"), QStyle::SP_DialogSaveButton, QKeySequence::Save, [this] { save(); });
+    add("load", tr("Open report"), QStyle::SP_DialogOpenButton, QKeySequence::Open, [this] { load(); });
+    bar->addSeparator();
+    add("close", tr("Close"), QStyle::SP_DialogCloseButton, QKeySequence(Qt::Key_Escape), [this] { close(); });
+}
+
+QAction *TQRStandardPreview::action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TQRStandardPreview::showPage(int index)
+{
+    if (pages_.pages.empty()) {
+        current_ = 0;
+        view_->setPage(nullptr, pages_.paperSize);
+        status_->setText(tr("No pages"));
+        return;
+    }
+    current_ = qBound(0, index, pageCount() - 1);
+    view_->setPage(&pages_.pages[size_t(current_)], pages_.paperSize);
+    status_->setText(tr("Page %1 of %2").arg(current_ + 1).arg(pageCount()));
+}
+
+void TQRStandardPreview::setZoomMode(ZoomMode mode)
+{
+    zoom_ = mode;
+    applyZoom();
+}
+
+double TQRStandardPreview::pixelsPerMm() const
+{
+    return view_->pixelsPerMm();
+}
+
+void TQRStandardPreview::applyZoom()
+{
+    const QSizeF paper = pages_.paperSize;
+    const int gap = 16; // the grey border round the sheet
+    const QSize room = scroll_->viewport()->size() - QSize(gap, gap);
+    const double byWidth = room.width() / paper.width();
+    const double byHeight = room.height() / paper.height();
+    double ppm = logicalDpiX() / 25.4;
+    if (zoom_ == ZoomToFit)
+        ppm = qMin(byWidth, byHeight);
+    else if (zoom_ == ZoomToWidth)
+        ppm = (room.width() - scroll_->verticalScrollBar()->sizeHint().width()) / paper.width();
+    view_->setPixelsPerMm(qMax(0.2, ppm));
+}
+
+bool TQRStandardPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoom_ != Zoom100)
+        applyZoom();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TQRStandardPreview::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+QPrinter &TQRStandardPreview::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TQRStandardPreview::printTo(QPrinter &target)
+{
+    // The data may have changed since these pages were built: print it as it stands.
+    const QRPages fresh = report_ ? report_->buildPages() : pages_;
+    QROutput::print(target, fresh);
+}
+
+void TQRStandardPreview::saveTo(const QString &path) const
+{
+    QRFile::save(path, pages_);
+}
+
+void TQRStandardPreview::loadFrom(const QString &path)
+{
+    QRPages loaded = QRFile::load(path);
+    pages_ = std::move(loaded);
+    report_ = nullptr;
+    showPage(0);
+    applyZoom();
+}
+
+// The window's own commands end here: a failure is shown and the window stays usable.
+void TQRStandardPreview::guarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const Exception &e) {
+        QMessageBox::critical(this, windowTitle(), e.Message());
+    }
+}
+
+void TQRStandardPreview::print()
+{
+    QPrinter &p = printer();
+    QPrintDialog dialog(&p, this);
+    dialog.setMinMax(1, qMax(1, pageCount()));
+    if (dialog.exec() == QDialog::Accepted)
+        guarded([&] { printTo(p); });
+}
+
+void TQRStandardPreview::printerSetup()
+{
+    QPageSetupDialog dialog(&printer(), this);
+    dialog.exec();
+}
+
+void TQRStandardPreview::save()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save report"), QString(), kFileFilter);
+    if (!path.isEmpty())
+        guarded([&] { saveTo(path); });
+}
+
+void TQRStandardPreview::load()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open report"), QString(), kFileFilter);
+    if (!path.isEmpty())
+        guarded([&] { loadFrom(path); });
+}
+
+void TQuickRep::Preview()
+{
+    if (QCoreApplication::closingDown())
+        return;
+    TQRStandardPreview window(this, buildPages());
+    QEventLoop loop;
+    QObject::connect(&window, &TQRStandardPreview::closed, &loop, &QEventLoop::quit);
+    window.showMaximized();
+    // Ends when the window closes; QCoreApplication::exit() ends it at once as well.
+    loop.exec();
+}

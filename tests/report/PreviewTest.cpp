@@ -1,0 +1,126 @@
+// The preview window: waits until closed, pages, zooms, prints by building again,
+// saves and loads; driven through its keys.
+#include "MemoryDataSet.h"
+#include "PageQueries.h"
+#include "QRBands.h"
+#include "QRItems.h"
+#include "QRPreview.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TQRStandardPreview *openPreview()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<TQRStandardPreview *>(w); p && p->isVisible())
+            return p;
+    return nullptr;
+}
+
+class PreviewTest : public ::testing::Test
+{
+protected:
+    PreviewTest()
+    {
+        report.Page.PaperSize = A3;
+        report.Page.Orientation = poLandscape;
+        auto *band = new TQRSubDetail(&report);
+        band->Height = 100; // two rows a page
+        band->DataSet = &data;
+        auto *text = new TQRDBText(band);
+        text->DataSet = &data;
+        text->DataField = QStringLiteral("name");
+        for (int i = 1; i <= 5; ++i)
+            data.rows.push_back({{"name", QStringLiteral("row %1").arg(i)}});
+    }
+    MemoryDataSet data{QStringLiteral("Rows")};
+    TQuickRep report;
+};
+
+TEST_F(PreviewTest, PreviewWaitsForTheWindowThatPagesPrintsAndSaves)
+{
+    QTemporaryDir dir;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        TQRStandardPreview *w = openPreview();
+        ASSERT_NE(w, nullptr);
+        auto closeAtEnd = qScopeGuard([w] { w->close(); });
+        EXPECT_EQ(w->windowTitle(), "Print Preview");
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        EXPECT_FALSE(w->isModal());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+        ASSERT_EQ(w->pageCount(), 3);
+        QTest::keyClick(w, Qt::Key_PageDown);
+        QTest::keyClick(w, Qt::Key_PageDown);
+        QTest::keyClick(w, Qt::Key_PageDown);
+        EXPECT_EQ(w->currentPage(), 2);
+        QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(w->currentPage(), 0);
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_PageUp);
+        EXPECT_EQ(w->currentPage(), 1);
+
+        const double fit = w->pixelsPerMm();
+        w->action("zoom100")->trigger();
+        EXPECT_NEAR(w->pixelsPerMm(), w->logicalDpiX() / 25.4, 1e-9);
+        w->action("zoomToWidth")->trigger();
+        const QScrollArea *area = w->findChild<QScrollArea *>();
+        const int room = area->viewport()->width();
+        EXPECT_LE(w->pixelsPerMm() * 420, room);      // the sheet's width fills the view
+        EXPECT_GT(w->pixelsPerMm() * 420, room - 40); // but for a border and a scroll bar
+        w->action("zoomToFit")->trigger();
+        EXPECT_DOUBLE_EQ(w->pixelsPerMm(), fit);
+
+        // The data changes while the window is open: the screen keeps its pages,
+        // printing builds them anew.
+        data.rows.push_back({{"name", QStringLiteral("row 6")}});
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("print.pdf"));
+        w->printTo(printer);
+        EXPECT_GT(QFileInfo(dir.filePath("print.pdf")).size(), 1000);
+        EXPECT_FALSE(printedAnywhere(w->pages(), "row 6"));
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+        const QRPages shown = w->pages();
+        w->saveTo(dir.filePath("saved.kvr"));
+        w->loadFrom(dir.filePath("saved.kvr"));
+        EXPECT_EQ(w->pages(), shown);
+        EXPECT_EQ(w->currentPage(), 0);
+        checked = true;
+        QTest::keyClick(w, Qt::Key_Escape);
+        closeAtEnd.dismiss();
+    });
+    report.Preview();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(openPreview(), nullptr);
+}
+
+TEST_F(PreviewTest, ALoadedReportPrintsWhatItShows)
+{
+    QTemporaryDir dir;
+    TQRStandardPreview first(&report, report.buildPages());
+    first.saveTo(dir.filePath("r.kvr"));
+    TQRStandardPreview w(&report, report.buildPages());
+    data.rows.clear();
+    w.loadFrom(dir.filePath("r.kvr"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("p.pdf"));
+    w.printTo(printer); // would build one empty page from the report now
+    EXPECT_TRUE(printedAnywhere(w.pages(), "row 5"));
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
+}
+
+} // namespace
