@@ -11,4 +11,5 @@ TForm5::TForm5()
     Table1 = FormKit::declareDetail(this, "Table1", "ordre_mission.DB", "num empl", Form1->DataSource2, "Num");
     declareReportOrderFields(*this, Table1);
     Table1->Open();
+    buildMonthTable(*this, this, Table1, Form1->Table1);
 }

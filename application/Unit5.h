@@ -2,9 +2,10 @@
 // The month's mission table: a report layout, never shown.
 
 #include "Form.h"
+#include "MonthTableLayout.h"
 #include "SharedTables.h"
 
-class TForm5 : public TForm, public ReportOrderFields
+class TForm5 : public TForm, public ReportOrderFields, public MonthTableReport
 {
     Q_OBJECT
 public:

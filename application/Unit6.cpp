@@ -11,4 +11,5 @@ TForm6::TForm6()
     Table1 = FormKit::declareDetail(this, "Table1", "ordre_mission.DB", "num empl", Form1->DataSource2, "Num");
     declareReportOrderFields(*this, Table1);
     Table1->Open();
+    buildExpenseStatement(*this, this, Table1, Form1->Table1, Form1->Table2);
 }

@@ -2,9 +2,10 @@
 // The expense statement: a report layout, never shown.
 
 #include "Form.h"
+#include "ExpenseStatementLayout.h"
 #include "SharedTables.h"
 
-class TForm6 : public TForm, public ReportOrderFields
+class TForm6 : public TForm, public ReportOrderFields, public ExpenseStatementReport
 {
     Q_OBJECT
 public:

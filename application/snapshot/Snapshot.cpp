@@ -11,6 +11,10 @@
 #include "TsTrackBar.h"
 #include "TsSpeedButton.h"
 #include "Unit1.h"
+#include "StringTool.h"
+#include "TTable.h"
+#include "Unit5.h"
+#include "Unit6.h"
 #include "Unit9.h"
 
 #include <QApplication>
@@ -92,6 +96,33 @@ void snapshotSkins(const QString &out)
     Form1->sTrackBar2->setPosition(0);
 }
 
+// Both reports for the demo's first worker and January, with the rate group's captions,
+// colours and amount in words set as the statement preview sets them.
+void snapshotReports(const QString &out)
+{
+    const QString filter = QStringLiteral("Moin='%1*'").arg(QStringLiteral("جانفي"));
+    for (TTable *orders : {Form5->Table1, Form6->Table1}) {
+        orders->setFilter(filter);
+        orders->setFiltered(true);
+    }
+    const bool group1 = Form1->Table2Sinf->AsInteger() < Form1->Table1C->AsInteger();
+    Form6->QRLabel59->Caption = (group1 ? Form1->Table1A_b : Form1->Table1C_d)->AsString();
+    Form6->QRLabel60->Caption = (group1 ? Form1->Table1A_b1 : Form1->Table1C_d1)->AsString();
+    for (TQRExpr *expression : amountExpressions(*Form6))
+        expression->Font.Color = Qt::white;
+    for (TQRExpr *expression : rateGroupExpressions(*Form6, group1 ? 1 : 2))
+        expression->Font.Color = Qt::black;
+    Money total;
+    for (Form6->Table1->First(); !Form6->Table1->Eof(); Form6->Table1->Next())
+        total += Form6->Table1Total->AsCurrency();
+    Form6->QRLabel62->Caption =
+        StringTool::NumberToWords(static_cast<qint32>(total.count() / 10000)) + QStringLiteral(" دينار جزائري ");
+    Form6->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-statement"));
+    Form6->QuickRep1->printToPdf(out + QStringLiteral("/report-statement.pdf"));
+    Form5->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-month"));
+    Form5->QuickRep1->printToPdf(out + QStringLiteral("/report-month.pdf"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -116,6 +147,7 @@ int main(int argc, char **argv)
         Form9->Hide();
         snapshotMainWindow(out);
         snapshotSkins(out);
+        snapshotReports(out);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "korvat-snapshot: %s\n", error.what());
         return 1;
