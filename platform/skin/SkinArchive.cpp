@@ -48,6 +48,7 @@ QHash<QString, QByteArray> read(const QByteArray &packed)
         fail(QStringLiteral("unsupported version %1").arg(ver));
 
     QHash<QString, QByteArray> files;
+    qint64 total = 0;
     for (quint16 i = 0; i < count; ++i) {
         quint16 nameLength = 0;
         in >> nameLength;
@@ -59,7 +60,8 @@ QHash<QString, QByteArray> read(const QByteArray &packed)
         in >> size >> packedSize;
         if (in.status() != QDataStream::Ok || !safeName(name))
             fail(QStringLiteral("entry %1 has a bad header").arg(i + 1));
-        if (size > maxFileSize || packedSize > packed.size() - in.device()->pos())
+        total += size;
+        if (size > maxFileSize || total > maxTotalSize || packedSize > packed.size() - in.device()->pos())
             fail(QStringLiteral("\"%1\" has an impossible size").arg(name));
         QByteArray data(static_cast<qsizetype>(packedSize), Qt::Uninitialized);
         if (in.readRawData(data.data(), static_cast<int>(packedSize)) != static_cast<int>(packedSize))

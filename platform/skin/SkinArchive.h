@@ -14,6 +14,7 @@ namespace SkinArchive {
 
 inline constexpr quint16 version = 1;
 inline constexpr quint32 maxFileSize = 32u * 1024u * 1024u;
+inline constexpr qint64 maxTotalSize = 64ll * 1024 * 1024; // a small file must not unpack into gigabytes
 
 // Throws ESkinError when the file is not a packed skin or is damaged.
 QHash<QString, QByteArray> read(const QByteArray &packed);

@@ -61,7 +61,8 @@ QString skinFolder(const QString &skinDirectory, const QString &name)
 
 SkinData load(const QString &skinDirectory, const QString &name)
 {
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name == QLatin1String(".") || name == QLatin1String(".."))
         throw ESkinError(QStringLiteral("Skin error: \"%1\" is not a skin name").arg(name));
     const QString packed = packedFile(skinDirectory, name);
     if (QFileInfo(packed).isFile())

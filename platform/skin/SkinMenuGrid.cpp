@@ -89,6 +89,8 @@ void SkinMenuGrid::paintEvent(QPaintEvent *)
             p.drawEllipse(mark.adjusted(3, 3, -3, -3));
         }
         p.setPen(text);
-        p.drawText(r.adjusted(28, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeading, items[i]->text());
+        const QRect caption = QStyle::visualRect(layoutDirection(), r, r.adjusted(28, 0, -8, 0));
+        p.drawText(caption, static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
+                   items[i]->text());
     }
 }

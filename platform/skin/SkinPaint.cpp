@@ -25,19 +25,38 @@ void fill(QPainter &painter, const QRect &rect, const SkinLook &look)
     painter.fillRect(rect, gradient(rect, look));
 }
 
+namespace {
+
+// Square corners: plain rectangle fills, much cheaper than filling a path.
+void squareBackground(QPainter &painter, const QRect &rect, const SectionStyle &section, const SkinLook &look)
+{
+    painter.fillRect(rect, gradient(rect, look));
+    if (!section.picture.isNull())
+        painter.drawImage(rect, section.picture);
+    const int w = section.borderWidth;
+    if (w <= 0 || look.border.alpha() == 0)
+        return;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), look.border);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), look.border);
+    painter.fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), look.border);
+    painter.fillRect(QRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w), look.border);
+}
+
+} // namespace
+
 void background(QPainter &painter, const QRect &rect, const SectionStyle &section, const SkinLook &look)
 {
+    if (section.radius == 0) {
+        squareBackground(painter, rect, section, look);
+        return;
+    }
     painter.save();
     const bool framed = section.borderWidth > 0 && look.border.alpha() > 0;
     const qreal inset = framed ? section.borderWidth / 2.0 : 0.0;
     const QRectF r = QRectF(rect).adjusted(inset, inset, -inset, -inset);
     QPainterPath path;
-    if (section.radius > 0) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        path.addRoundedRect(r, section.radius, section.radius);
-    } else {
-        path.addRect(r);
-    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    path.addRoundedRect(r, section.radius, section.radius);
     painter.fillPath(path, gradient(rect, look));
     if (!section.picture.isNull()) {
         painter.setClipPath(path);

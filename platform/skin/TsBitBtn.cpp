@@ -7,6 +7,7 @@
 
 TsBitBtn::TsBitBtn(QWidget *parent) : QPushButton(parent), SkinClient(this, QStringLiteral("BUTTON"))
 {
+    setAttribute(Qt::WA_Hover); // repaint on entering and leaving: the hot look
     applySkin();
 }
 
@@ -25,18 +26,6 @@ void TsBitBtn::setLayout(GlyphLayout layout)
 void TsBitBtn::setSpacing(int pixels)
 {
     spacing_ = pixels;
-    update();
-}
-
-void TsBitBtn::enterEvent(QEnterEvent *event)
-{
-    QPushButton::enterEvent(event);
-    update();
-}
-
-void TsBitBtn::leaveEvent(QEvent *event)
-{
-    QPushButton::leaveEvent(event);
     update();
 }
 

@@ -54,10 +54,20 @@ void TsComboBox::paintEvent(QPaintEvent *event)
     if (Color().isValid())
         field.color = field.color2 = Color();
     SkinPaint::background(p, rect(), *s, field);
+    // The drop-down part: the button look flush with the field, a line between them.
     const bool hot = underMouse() && isEnabled();
-    SectionStyle box = *s;
-    box.radius = 0;
-    SkinPaint::background(p, arrow.adjusted(1, 1, -1, -1), box, s->look(true, hot));
+    const int inset = s->borderWidth;
+    const QRect box = arrow.adjusted(0, inset, 0, -inset);
+    SkinPaint::fill(p, box, s->look(true, hot));
+    const int edge = layoutDirection() == Qt::RightToLeft ? box.right() + 1 : box.left() - 1;
+    p.fillRect(QRect(edge, box.top(), 1, box.height()), s->normal.border);
+    if (!isEditable()) {
+        // Without an edit inside, the current text is ours to draw.
+        const QRect textArea = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        p.setPen(isEnabled() ? palette().color(QPalette::Text) : s->disabledText);
+        p.drawText(textArea.adjusted(3, 0, -3, 0), static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
+                   currentText());
+    }
     const QPoint c = arrow.center();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

@@ -1,6 +1,7 @@
 #include "TsPageControl.h"
 
 #include "ButtonContent.h"
+#include "PageFade.h"
 #include "SkinPaint.h"
 #include "TsAlphaImageList.h"
 
@@ -42,11 +43,20 @@ void TsPageControl::setActivePageIndex(int index)
 {
     if (index < -1 || index >= PageCount() || index == active_)
         return;
+    fadeFrom(ActivePage());
     active_ = index;
     for (int i = 0; i < PageCount(); ++i)
         pages_[i]->setVisible(i == active_);
     update();
     emit OnChange();
+}
+
+void TsPageControl::fadeFrom(TsTabSheet *leaving)
+{
+    const TsSkinManager *m = drawingManager();
+    if (!leaving || !m || !m->isSkinned() || m->PageChangeTime() == 0 || !isVisible())
+        return;
+    new PageFade(this, leaving->geometry(), leaving->grab(), m->PageChangeTime());
 }
 
 void TsPageControl::setTabHeight(int pixels) { tabHeight_ = pixels; layoutPages(); }
@@ -95,6 +105,7 @@ void TsPageControl::closePage(int index)
 {
     if (TsTabSheet *page = Pages(index)) {
         removePage(page);
+        page->pageControl_ = nullptr; // gone from us already; its deferred deletion must not call back
         page->hide();
         page->deleteLater();
     }

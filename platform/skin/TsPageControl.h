@@ -96,6 +96,7 @@ private:
     void addPage(TsTabSheet *page);
     void removePage(TsTabSheet *page);
     void layoutPages();
+    void fadeFrom(TsTabSheet *leaving);
     int tabExtent(int index) const;
     void paintTab(QPainter &painter, int index);
 

@@ -34,6 +34,9 @@ public:
     void setSaturation(int percent); // -100..100, held until the next re-apply
     bool Active() const { return active_; }
     void setActive(bool active);
+    // How long the page controls it draws take to fade from one page to the next; 0: at once.
+    int PageChangeTime() const { return pageChangeTime_; }
+    void setPageChangeTime(int milliseconds) { pageChangeTime_ = qMax(0, milliseconds); }
 
     // Recolours the skin with the held hue offset and saturation and repaints every control
     // this manager draws, at once and without animation. Does nothing without a skin.
@@ -64,6 +67,7 @@ private:
     int hueOffset_ = 0;
     int saturation_ = 0;
     bool active_ = true;
+    int pageChangeTime_ = 0;
     QString lastError_;
     std::optional<SkinData> original_;
     std::optional<SkinData> current_;

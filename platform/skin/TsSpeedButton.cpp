@@ -8,6 +8,7 @@
 
 TsSpeedButton::TsSpeedButton(QWidget *parent) : QAbstractButton(parent), SkinClient(this, QStringLiteral("SPEEDBUTTON"))
 {
+    setAttribute(Qt::WA_Hover); // repaint on entering and leaving: the hot look
     applySkin();
 }
 
@@ -44,18 +45,6 @@ void TsSpeedButton::setSpacing(int pixels)
 void TsSpeedButton::setReflected(bool reflected)
 {
     reflected_ = reflected;
-    update();
-}
-
-void TsSpeedButton::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    update();
-}
-
-void TsSpeedButton::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
     update();
 }
 

@@ -37,9 +37,10 @@ T *place(QWidget *parent, int x, int y, int w, int h)
     return widget;
 }
 
-void addRibbon(QWidget *client, SampleWindow &s)
+void addRibbon(QWidget *client, SampleWindow &s, TsSkinManager *other)
 {
     auto *ribbon = place<TsPageControl>(client, 1, 1, 954, 104);
+    ribbon->setSkinManager(other);
     ribbon->setSkinSection(QStringLiteral("RIBBONPAGE"));
     ribbon->setTabSection(QStringLiteral("RIBBONTAB"));
     ribbon->setTabHeight(26);
@@ -52,13 +53,13 @@ void addRibbon(QWidget *client, SampleWindow &s)
         auto *page = new TsTabSheet(ribbon);
         page->setCaption(tabs[i]);
         page->setImageIndex(i);
-        page->setFont(QFont(QStringLiteral("Tahoma"), 8));
         pages.append(page);
     }
     const QStringList captions{"الرئيسيــــة", "الموظفيـــــن", "النفقــــــات", "تفريغ البيانـات"};
     for (int i = 0; i < captions.size(); ++i) {
         auto *b = place<TsSpeedButton>(pages[0], 836 - i * 104, 0, i == 0 ? 106 : 104, 64);
         b->setSkinSection(QStringLiteral("TOOLBUTTON"));
+        b->setSkinManager(other);
         b->setFlat(true);
         b->setCaption(captions[i]);
         b->setImages(s.images32);
@@ -114,7 +115,7 @@ void addContent(QWidget *client)
     password->setPasswordChar(QLatin1Char('*'));
     password->setText(QStringLiteral("secret"));
     auto *plainLabel = place<TsLabel>(entry, 160, 150, 300, 19);
-    plainLabel->setCaption(QStringLiteral("نص عادي بلون الجلد: 12 345,50 د.ج"));
+    plainLabel->setCaption(QStringLiteral("نص عادي بلون الجلد"));
 
     auto *tabs = place<TsPageControl>(entry, 8, 180, 465, 112);
     tabs->setTabPosition(TsPageControl::TabSide::Right);
@@ -143,7 +144,7 @@ void addContent(QWidget *client)
     }
 }
 
-void addSides(QWidget *client)
+void addSides(QWidget *client, TsSkinManager *other)
 {
     auto *column = place<TsPanel>(client, 725, 110, 225, 523);
     auto *picture = place<TsPanel>(column, 12, 12, 201, 499);
@@ -152,17 +153,20 @@ void addSides(QWidget *client)
     picture->setFont(QFont(QStringLiteral("Times New Roman"), 11, QFont::Bold));
 
     auto *bottom = place<TsPanel>(client, 8, 589, 713, 41);
+    bottom->setSkinManager(other);
     auto *credits = place<TsLabelFX>(bottom, 200, 12, 473, 19);
     credits->setCaption(QStringLiteral("لكل المؤسسات والادارات العمومية"));
     credits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    credits->setSkinManager(other);
     auto *close = place<TsBitBtn>(bottom, 6, 8, 123, 25);
+    close->setSkinManager(other);
     close->setCaption(QStringLiteral("إغـــــــــــلاق"));
     close->setGlyph(QPixmap::fromImage(samplePicture(11, 16)));
 }
 
 } // namespace
 
-SampleWindow makeSampleWindow()
+SampleWindow makeSampleWindow(TsSkinManager *other)
 {
     SampleWindow s;
     s.form = std::make_unique<QWidget>();
@@ -182,8 +186,8 @@ SampleWindow makeSampleWindow()
 
     QWidget *client = s.provider->clientArea();
     auto *background = place<TsPanel>(client, 0, 0, 956, 638);
-    addRibbon(background, s);
+    addRibbon(background, s, other);
     addContent(background);
-    addSides(background);
+    addSides(background, other);
     return s;
 }

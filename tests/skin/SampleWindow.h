@@ -7,6 +7,7 @@
 
 class TsAlphaImageList;
 class TsSkinProvider;
+class TsSkinManager;
 
 struct SampleWindow
 {
@@ -16,7 +17,9 @@ struct SampleWindow
     TsAlphaImageList *images16 = nullptr;
 };
 
-SampleWindow makeSampleWindow();
+// The ribbon and the bottom bar are drawn by `other` when given (nullptr: the default manager),
+// as the main window has them drawn by managers of their own.
+SampleWindow makeSampleWindow(TsSkinManager *other = nullptr);
 
 // Pictures for image lists: a rounded square in a hue of its own with a simple mark.
 QImage samplePicture(int index, int size);

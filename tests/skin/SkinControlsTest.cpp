@@ -1,4 +1,5 @@
 // The skinned controls driven through real input.
+#include "PageFade.h"
 #include "SampleWindow.h"
 #include "SkinFixture.h"
 #include "TsAlphaImageList.h"
@@ -66,6 +67,22 @@ TEST(TsComboBox, TakesAnyTextAndSignalsEveryTextChange)
     QTest::keyClicks(combo.lineEdit(), "20");
     EXPECT_EQ(combo.Text(), QStringLiteral("20"));
     EXPECT_EQ(changes.count(), 5);
+}
+
+// A drop-down list without an edit still shows its text when skinned.
+TEST(TsComboBox, ListOnlyComboDrawsItsText)
+{
+    QTemporaryDir dir;
+    TsSkinManager manager;
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    TsComboBox combo;
+    combo.setEditable(false);
+    combo.setItems({"2014", "2015"});
+    combo.resize(97, 21);
+    const QImage empty = combo.grab().toImage();
+    combo.setCurrentIndex(1);
+    EXPECT_EQ(combo.Text(), QStringLiteral("2015"));
+    EXPECT_NE(combo.grab().toImage(), empty);
 }
 
 TEST(TsEdit, PasswordCharMasksWithThatCharacter)
@@ -162,10 +179,8 @@ TEST_F(PageControlTest, CloseButtonRemovesItsPageWithWhatIsOnIt)
 TEST_F(PageControlTest, HotTabAndBoldActiveCaptionAreDrawn)
 {
     QTemporaryDir dir;
-    SkinFixture::writePacked(dir.path(), QStringLiteral("AlterMetro"), SkinFixture::sourceFiles(QStringLiteral("AlterMetro")));
     TsSkinManager manager;
-    manager.setSkinDirectory(dir.path());
-    manager.setSkinName(QStringLiteral("AlterMetro"));
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
     const SectionStyle &tab = *manager.section(QStringLiteral("TABBOTTOM"));
     const QPoint probe = pages->tabRect(1).topLeft() + QPoint(3, 3);
     EXPECT_EQ(SkinFixture::pixel(*pages, probe), tab.normal.color);
@@ -219,6 +234,56 @@ TEST(TsSpeedButton, DisabledDoesNothingWhenPressed)
     button.setEnabled(true);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The button under the mouse shows the section's hot look, and the normal one after.
+TEST(TsBitBtn, HotLookUnderTheMouse)
+{
+    QTemporaryDir dir;
+    TsSkinManager manager;
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    const SectionStyle &button = *manager.section(QStringLiteral("BUTTON"));
+    QWidget window;
+    window.resize(200, 100);
+    auto *b = new TsBitBtn(&window);
+    b->setGeometry(10, 10, 89, 25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint probe(4, 4);
+    QTest::mouseMove(&window, QPoint(150, 80));
+    EXPECT_EQ(SkinFixture::pixel(*b, probe), button.normal.color);
+    QTest::mouseMove(b, QPoint(40, 12));
+    EXPECT_TRUE(b->underMouse());
+    EXPECT_EQ(SkinFixture::pixel(*b, probe), button.hot.color);
+    QTest::mouseMove(&window, QPoint(150, 80));
+    EXPECT_EQ(SkinFixture::pixel(*b, probe), button.normal.color);
+}
+
+} // namespace
+
+namespace {
+
+// A manager with a page-change time fades the page left over the new one, then clears up;
+// without one the change is immediate.
+TEST_F(PageControlTest, PageChangeFadesForTheManagersTime)
+{
+    QTemporaryDir dir;
+    TsSkinManager manager;
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());
+    EXPECT_EQ(pages->findChild<PageFade *>(), nullptr);
+
+    manager.setPageChangeTime(130);
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(2).center());
+    EXPECT_EQ(pages->ActivePageIndex(), 2); // the page itself changes at once
+    QPointer<PageFade> fade = pages->findChild<PageFade *>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->geometry(), pages->pageRect());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fade.isNull(); }, 2000));
 }
 
 } // namespace

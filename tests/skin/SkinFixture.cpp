@@ -1,6 +1,7 @@
 #include "SkinFixture.h"
 
 #include "SkinArchiveWriter.h"
+#include "TsSkinManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,14 @@ void writePacked(const QString &dir, const QString &skin, const QHash<QString, Q
     QFile file(QDir(dir).filePath(skin + QStringLiteral(".asz")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(packed(files));
+}
+
+void useSkin(TsSkinManager &manager, const QString &dir, const QString &skin)
+{
+    writePacked(dir, skin, sourceFiles(skin));
+    manager.setSkinDirectory(dir);
+    manager.setSkinName(skin);
+    ASSERT_TRUE(manager.isSkinned()) << manager.lastError().toStdString();
 }
 
 QColor pixel(QWidget &widget, QPoint at)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 class QWidget;
+class TsSkinManager;
 
 namespace SkinFixture {
 
@@ -16,6 +17,9 @@ QHash<QString, QByteArray> sourceFiles(const QString &skin); // from Velno/Skins
 void writeFolder(const QString &dir, const QString &skin, const QHash<QString, QByteArray> &files);
 void writePacked(const QString &dir, const QString &skin, const QHash<QString, QByteArray> &files);
 QByteArray packed(const QHash<QString, QByteArray> &files);
+
+// Packs the repository's skin into dir and has the manager load it from there.
+void useSkin(TsSkinManager &manager, const QString &dir, const QString &skin);
 
 // The colour at a point of what the widget paints (grabbed offscreen).
 QColor pixel(QWidget &widget, QPoint at);

@@ -246,6 +246,12 @@ TEST(SkinArchive, CorruptPackedFilesAreRefused)
     for (const QByteArray &bytes : bad)
         EXPECT_THROW(SkinArchive::read(bytes), ESkinError) << bytes.size();
     EXPECT_EQ(SkinArchive::read(good).size(), 1);
+
+    // A small file that would unpack into more than a skin can need is refused.
+    const QByteArray zeros(30 * 1024 * 1024, '\0');
+    const QByteArray bomb = SkinFixture::packed({{"a", zeros}, {"b", zeros}, {"c", zeros}});
+    EXPECT_LT(bomb.size(), 1024 * 1024);
+    EXPECT_THROW(SkinArchive::read(bomb), ESkinError);
 }
 
 TEST_F(InTempCwd, CorruptPackedSkinLeavesManagerDrawingNothing)

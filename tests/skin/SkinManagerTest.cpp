@@ -16,18 +16,9 @@ namespace {
 class Skins : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        for (const char *name : {"Acryl", "AlterMetro"})
-            SkinFixture::writePacked(dir.path(), QString::fromLatin1(name), SkinFixture::sourceFiles(QString::fromLatin1(name)));
-    }
-
     void load(TsSkinManager &manager, const char *skin)
     {
-        manager.setSkinDirectory(dir.path());
-        manager.setSkinName(QString::fromLatin1(skin));
-        ASSERT_TRUE(manager.isSkinned()) << manager.lastError().toStdString();
+        SkinFixture::useSkin(manager, dir.path(), QString::fromLatin1(skin));
     }
 
     QTemporaryDir dir;
@@ -164,10 +155,12 @@ TEST_F(Skins, HueIsHeldUntilReapplyAndClamped)
 TEST_F(Skins, ChangingSkinNameRedrawsAndAFailedLoadFallsBackToPlain)
 {
     TsSkinManager main;
+    load(main, "AlterMetro");
     load(main, "Acryl");
     TsPanel panel;
     panel.resize(30, 30);
     main.setSkinName(QStringLiteral("AlterMetro"));
+    ASSERT_TRUE(main.isSkinned());
     EXPECT_EQ(SkinFixture::centre(panel), main.section(QStringLiteral("PANEL"))->normal.color);
     main.setSkinName(QStringLiteral("Nothing"));
     EXPECT_EQ(SkinFixture::centre(panel), QApplication::palette().color(QPalette::Window));

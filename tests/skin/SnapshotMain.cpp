@@ -1,12 +1,52 @@
 // korvat-skin-snapshot <output folder> <skins folder>: the sample window in each of the six
 // skins, then in each with a hue offset and a saturation, as PNG files.
 #include "SampleWindow.h"
+#include "TsSkinProvider.h"
 #include "TsSkinManager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+bool save(const QPixmap &picture, const QString &file)
+{
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return true;
+}
+
+// Two managers on one window, before and after a hue change of the default one: only what
+// the default manager draws changes. Then the system menu with its skin list.
+bool otherShots(const QDir &out, TsSkinManager &manager)
+{
+    TsSkinManager other;
+    other.setSkinDirectory(manager.SkinDirectory());
+    other.setSkinName(QStringLiteral("DarkMetro"));
+    manager.setHueOffset(0);
+    manager.setSaturation(0);
+    manager.setSkinName(QStringLiteral("Acryl"));
+    SampleWindow window = makeSampleWindow(&other);
+    window.form->show();
+    bool ok = save(window.form->grab(), out.filePath(QStringLiteral("TwoManagers-h0.png")));
+    manager.setHueOffset(120);
+    manager.UpdateSkin();
+    ok = ok && save(window.form->grab(), out.filePath(QStringLiteral("TwoManagers-h120.png")));
+    window.provider->popupSystemMenu(window.form->mapToGlobal(QPoint(900, 30)));
+    ok = ok && save(window.provider->systemMenu()->grab(), out.filePath(QStringLiteral("SystemMenu.png")));
+    if (QMenu *skins = window.provider->skinsMenu()) {
+        skins->popup(window.form->mapToGlobal(QPoint(700, 40)));
+        ok = ok && save(skins->grab(), out.filePath(QStringLiteral("SkinMenu.png")));
+    }
+    return ok;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,5 +85,5 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", qPrintable(file));
     }
-    return 0;
+    return otherShots(out, manager) ? 0 : 1;
 }

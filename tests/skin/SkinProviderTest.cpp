@@ -1,0 +1,220 @@
+// The skinned window: its client size, the ways of closing it, the skin menu, moving and
+// snapping.
+#include "SkinFixture.h"
+#include "TsSkinProvider.h"
+#include "WindowSnap.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Form : public QWidget
+{
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        QWidget::closeEvent(event);
+    }
+};
+
+class ProviderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        manager.setSkinDirectory(dir.path());
+        form.setLayoutDirection(Qt::RightToLeft);
+        provider = new TsSkinProvider(&form);
+        provider->setClientSize(QSize(956, 638));
+    }
+
+    void showActive()
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void addSkins(const QStringList &names)
+    {
+        for (const QString &name : names)
+            SkinFixture::writePacked(dir.path(), name, SkinFixture::sourceFiles(QStringLiteral("Acryl")));
+    }
+
+    QTemporaryDir dir;
+    TsSkinManager manager; // the default one
+    Form form;
+    TsSkinProvider *provider = nullptr;
+};
+
+TEST_F(ProviderTest, ClientAreaKeepsTheExactSizeInsideFrameAndTitle)
+{
+    EXPECT_EQ(provider->clientArea()->size(), QSize(956, 638));
+    EXPECT_EQ(form.size(), QSize(956 + 2 * provider->borderWidth(),
+                                 638 + provider->TitleBar()->height() + 2 * provider->borderWidth()));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    const QRect client = provider->clientArea()->geometry();
+    EXPECT_GE(client.top(), provider->TitleBar()->geometry().bottom() + 1);
+}
+
+TEST_F(ProviderTest, CloseBoxClosesThroughTheCloseHandler)
+{
+    showActive();
+    TsTitleBar *bar = provider->TitleBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->closeBoxRect().center());
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ProviderTest, AltF4ClosesThroughTheCloseHandler)
+{
+    showActive();
+    QTest::keyClick(&form, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ProviderTest, MenuCloseCommandOpenedByAltSpaceClosesThroughTheCloseHandler)
+{
+    showActive();
+    QTest::keyClick(&form, Qt::Key_Space, Qt::AltModifier);
+    QMenu *menu = provider->systemMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(provider->closeAction()).center());
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ProviderTest, TitleBarIconAndRightClickOpenTheMenu)
+{
+    showActive();
+    TsTitleBar *bar = provider->TitleBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->iconRect().center());
+    EXPECT_TRUE(provider->systemMenu()->isVisible());
+    provider->systemMenu()->close();
+    QTest::mouseClick(bar, Qt::RightButton, {}, bar->rect().center());
+    EXPECT_TRUE(provider->systemMenu()->isVisible());
+    provider->systemMenu()->close();
+    // Right to left: the close box at the left end, the icon at the right.
+    EXPECT_LT(bar->closeBoxRect().left(), bar->iconRect().left());
+}
+
+TEST_F(ProviderTest, SkinMenuListsEverySkinTicksTheCurrentAndStartsAColumnEvery20)
+{
+    QStringList names;
+    for (int i = 1; i <= 25; ++i)
+        names.append(QStringLiteral("Skin%1").arg(i, 2, 10, QLatin1Char('0')));
+    addSkins(names);
+    manager.setSkinName(QStringLiteral("Skin07"));
+    showActive();
+    provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+    ASSERT_NE(provider->skinsMenu(), nullptr);
+    const QList<QAction *> top = provider->systemMenu()->actions();
+    ASSERT_GE(top.size(), 3);
+    EXPECT_EQ(top[0]->menu(), provider->skinsMenu());
+    EXPECT_EQ(provider->skinsMenu()->title(), QStringLiteral("Available styles"));
+    EXPECT_TRUE(top[1]->isSeparator());
+    EXPECT_EQ(top[2], provider->closeAction());
+
+    const SkinMenuGrid *grid = provider->skinsGrid();
+    const QList<QAction *> items = grid->actions();
+    ASSERT_EQ(items.size(), 25);
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(items[i]->text(), names[i]);
+        EXPECT_EQ(items[i]->isChecked(), names[i] == QLatin1String("Skin07"));
+        const int column = i / 20, row = i % 20;
+        EXPECT_EQ(grid->itemRect(i).top(), grid->itemRect(row).top()) << i;
+        EXPECT_EQ(grid->itemRect(i).left(), grid->itemRect(column * 20).left()) << i;
+    }
+    EXPECT_NE(grid->itemRect(20).left(), grid->itemRect(0).left());
+    EXPECT_EQ(grid->itemRect(20).top(), grid->itemRect(0).top());
+
+    // Opening again builds it afresh: still one submenu.
+    provider->systemMenu()->close();
+    provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(provider->systemMenu()->actions().size(), 3);
+}
+
+TEST_F(ProviderTest, NoSkinsNoSubmenu)
+{
+    showActive();
+    provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(provider->skinsMenu(), nullptr);
+    EXPECT_EQ(provider->systemMenu()->actions(), QList<QAction *>{provider->closeAction()});
+    provider->systemMenu()->close();
+    manager.setSkinDirectory(QStringLiteral("/no/such/skins"));
+    provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(provider->skinsMenu(), nullptr);
+}
+
+TEST_F(ProviderTest, ChoosingASkinMakesItTheDefaultManagersSkin)
+{
+    SkinFixture::writePacked(dir.path(), QStringLiteral("AlterMetro"), SkinFixture::sourceFiles(QStringLiteral("AlterMetro")));
+    addSkins({QStringLiteral("Acryl")});
+    manager.setSkinName(QStringLiteral("Acryl"));
+    showActive();
+    provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+    QMenu *skins = provider->skinsMenu();
+    ASSERT_NE(skins, nullptr);
+    skins->popup(form.mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(skins));
+    SkinMenuGrid *grid = provider->skinsGrid();
+    ASSERT_EQ(grid->actions().size(), 2);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->itemRect(1).center());
+    EXPECT_EQ(manager.SkinName(), QStringLiteral("AlterMetro"));
+    EXPECT_TRUE(manager.isSkinned());
+    EXPECT_FALSE(provider->systemMenu()->isVisible());
+    // The frame is drawn in the new skin.
+    EXPECT_EQ(provider->TitleBar()->palette().color(QPalette::Window),
+              manager.section(QStringLiteral("FORM"))->normal.color);
+}
+
+TEST(WindowSnap, EdgesWithinTheBufferSnap)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    struct Case { QPoint at; QPoint expected; };
+    const Case cases[] = {
+        {{15, 300}, {0, 300}},          // near the left edge
+        {{21, 300}, {21, 300}},         // just outside the buffer
+        {{-20, 300}, {0, 300}},         // past the left edge, within the buffer
+        {{1920 - 500 - 18, 300}, {1420, 300}}, // right edge
+        {{600, 1040 - 400 + 20}, {600, 640}},  // bottom edge from below
+        {{600, 5}, {600, 0}},           // top edge
+        {{10, 12}, {0, 0}},             // a corner
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WindowSnap::snapped(QRect(c.at, QSize(500, 400)), screen, 20), c.expected) << c.at.x() << "," << c.at.y();
+}
+
+TEST_F(ProviderTest, DraggingTheTitleBarMovesTheWindowAndSnaps)
+{
+    form.setFixedSize(300, 200);
+    showActive();
+    const QRect area = form.screen()->availableGeometry();
+    form.move(area.topLeft() + QPoint(200, 150));
+    TsTitleBar *bar = provider->TitleBar();
+    const QPoint grip = bar->rect().center();
+    const QPoint pressed = bar->mapToGlobal(grip);
+    // The window moves under the mouse, so each step is given in screen coordinates.
+    auto dragTo = [&](QPoint delta) { QTest::mouseMove(bar, bar->mapFromGlobal(pressed + delta)); };
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    dragTo(QPoint(50, 40));
+    EXPECT_EQ(form.pos(), area.topLeft() + QPoint(250, 190));
+    dragTo(QPoint(-190, 40)); // 10 px from the left edge
+    EXPECT_EQ(form.pos(), area.topLeft() + QPoint(0, 190));
+    dragTo(QPoint(-170, 40)); // 30 px away: free again
+    EXPECT_EQ(form.pos(), area.topLeft() + QPoint(30, 190));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(pressed + QPoint(-170, 40)));
+}
+
+} // namespace
