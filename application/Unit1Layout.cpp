@@ -236,6 +236,7 @@ void TForm1::createRibbon()
     sPageControl1->setTabPadding(4);
     sPageControl1->setImages(ImageList16);
     sPageControl1->setFont(windowsFont(QStringLiteral("Times New Roman"), 10, true));
+    sSkinManager7->setPageChangeTime(130); // the ribbon fades from page to page
 
     auto page = [this](const char *name, const QString &caption, int imageIndex) {
         auto *sheet = new TsTabSheet(sPageControl1);
