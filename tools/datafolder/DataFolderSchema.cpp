@@ -1,5 +1,6 @@
 #include "DataFolderSchema.h"
 
+#include "PasswordHash.h"
 #include "TTable.h"
 
 namespace DataFolder {
@@ -40,7 +41,7 @@ std::vector<TableSpec> makeTables()
          {{"N", AutoInc}, {"Rotba", Text, 50}, {"Sinf", Number}, {"Istidlali", Number}, {"Is_9", Number},
           {"N_silk", Number}},
          {{"n_slk", "N_silk"}}},
-        {"ps.DB", {{"N", AutoInc}, {"User", Text, 5}, {"Pass", Text, 6}}, {}},
+        {"ps.DB", {{"N", AutoInc}, {"User", Text, 5}, {"Pass", Text, PasswordHash::MaxLength}}, {}},
     };
 }
 

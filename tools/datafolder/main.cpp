@@ -1,23 +1,102 @@
-// korvat-mkdata <folder>: creates an empty data folder with its eight table files.
+// korvat-mkdata [--demo] [--account NAME[=PASSWORD]]... <folder>
+// Creates a data folder with its eight table files, refusing to overwrite any file.
+// Accounts given without a password have it asked on the terminal; with --demo and no
+// account given, an ordinary account "admin" and the restricted account "clrk" are made,
+// and the folder gets a small demonstration data set.
+#include "Accounts.h"
 #include "DataFolderCreate.h"
+#include "DemoData.h"
+#include "Exception.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTextStream>
 
 #include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MaxUserLength = 5;
+
+// Reads a line from the terminal without echoing it.
+QString askPassword(const QString &user)
+{
+    std::fprintf(stderr, "Password for account \"%s\": ", qPrintable(user));
+    std::fflush(stderr);
+    termios saved{};
+    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    static QTextStream in(stdin); // one stream: a second one would miss what the first buffered
+    const QString line = in.readLine();
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        std::fprintf(stderr, "\n");
+    }
+    return line;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: korvat-mkdata [--demo] [--account NAME[=PASSWORD]]... <folder>\n");
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: korvat-mkdata <folder>\n");
-        return 2;
+    QStringList args = app.arguments().mid(1);
+    bool demo = false;
+    QString folder;
+    std::vector<DataFolder::Account> accounts;
+    std::vector<bool> asked;
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        if (arg == QLatin1String("--demo")) {
+            demo = true;
+        } else if (arg == QLatin1String("--account") && !args.isEmpty()) {
+            const QString spec = args.takeFirst();
+            const qsizetype eq = spec.indexOf(u'=');
+            accounts.push_back({eq < 0 ? spec : spec.left(eq), eq < 0 ? QString() : spec.mid(eq + 1)});
+            asked.push_back(eq < 0);
+        } else if (!arg.startsWith(QLatin1String("--")) && folder.isEmpty()) {
+            folder = arg;
+        } else {
+            return usage();
+        }
     }
+    if (folder.isEmpty())
+        return usage();
+    if (demo && accounts.empty()) {
+        accounts = {{QStringLiteral("admin"), {}}, {QStringLiteral("clrk"), {}}};
+        asked = {true, true};
+    }
+    for (const auto &account : accounts) {
+        if (account.user.isEmpty() || account.user.size() > MaxUserLength) {
+            std::fprintf(stderr, "korvat-mkdata: an account name has 1 to %d characters: \"%s\"\n", MaxUserLength,
+                         qPrintable(account.user));
+            return 2;
+        }
+    }
+    for (std::size_t i = 0; i < accounts.size(); ++i)
+        if (asked[i])
+            accounts[i].password = askPassword(accounts[i].user);
     try {
-        DataFolder::create(args[1]);
-        // The accounts of ps.DB are written here, once the login defines how they are set up.
+        DataFolder::create(folder);
+        DataFolder::writeAccounts(folder, accounts);
+        if (demo)
+            DataFolder::writeDemoData(folder);
     } catch (const DataFolder::CreateError &error) {
+        std::fprintf(stderr, "korvat-mkdata: %s\n", error.what());
+        return 1;
+    } catch (const Exception &error) {
         std::fprintf(stderr, "korvat-mkdata: %s\n", error.what());
         return 1;
     }

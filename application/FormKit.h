@@ -1,0 +1,71 @@
+#pragma once
+// What every form's layout does over and over: a named component at its place, the
+// fonts the layouts name, and the tables, data sources and field components a form
+// declares.
+
+#include "TDataSource.h"
+#include "TField.h"
+#include "TTable.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace FormKit {
+
+// The data folder and the skins folder, from the working directory.
+inline const QString DataFolder = QStringLiteral("../Velno/DATA");
+inline const QString SkinsFolder = QStringLiteral("..\\Velno\\Skins");
+
+// A component named as the layout names it, owned by its parent, at (x, y) with its size.
+template <typename T>
+T *place(QWidget *parent, const char *name, int x, int y, int width, int height)
+{
+    auto *control = new T(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(x, y, width, height);
+    return control;
+}
+
+// A component without a place on screen.
+template <typename T>
+T *component(QObject *owner, const char *name)
+{
+    auto *object = new T(owner);
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+// A font as the layouts give it, in points at 96 dots per inch.
+QFont windowsFont(const QString &family, int points, bool bold = false);
+
+// A table component over a file of the data folder; opened later by openTables().
+TTable *declareTable(QObject *owner, const char *name, const char *fileName);
+// The same, as the detail of `master` through `indexName`, linked on `masterField`.
+TTable *declareDetail(QObject *owner, const char *name, const char *fileName, const char *indexName,
+                      TDataSource *master, const char *masterField);
+TDataSource *declareSource(QObject *owner, const char *name, TTable *table);
+
+// A persistent field component, named after its table and field ("Table2Sinf").
+template <typename F, typename... Size>
+F *declareField(TTable *table, const char *fieldName, Size... size)
+{
+    auto *field = new F(table, QString::fromLatin1(fieldName), size...);
+    field->setObjectName(table->objectName() + QString::fromLatin1(fieldName));
+    return field;
+}
+
+// The same with a name of its own (the main window's copy of the classification chain
+// bears the worker dialog's names).
+template <typename F, typename... Size>
+F *declareNamedField(TTable *table, const char *componentName, const char *fieldName, Size... size)
+{
+    auto *field = new F(table, QString::fromLatin1(fieldName), size...);
+    field->setObjectName(QString::fromLatin1(componentName));
+    return field;
+}
+
+// Opens the tables in the order given, as a form does while it is built.
+void openTables(std::initializer_list<TTable *> tables);
+
+} // namespace FormKit

@@ -1,0 +1,20 @@
+// The program's main block: starts the platform, names the application, creates the
+// ten forms in their fixed order and runs the event loop until the application ends.
+#include "Application.h"
+#include "LastResort.h"
+#include "Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication platform(argc, argv);
+    initPlatform();
+    TApplication application;
+    return runStartup([] {
+        Application->Initialize();
+        Application->setTitle(QStringLiteral("Velno-Drisk"));
+        createForms();
+        return Application->Run();
+    });
+}

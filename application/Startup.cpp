@@ -1,0 +1,40 @@
+#include "Startup.h"
+
+#include "Application.h"
+#include "ControlErrors.h"
+#include "Pictures.h"
+#include "Unit1.h"
+#include "Unit10.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+
+void initPlatform()
+{
+    Pictures::initPictures();
+    DbControls::setErrorReporter([](const Exception &error) {
+        if (Application)
+            Application->HandleException(error);
+    });
+}
+
+void createForms()
+{
+    // The report forms follow the main window's workers, so they come after it; the
+    // login comes first and is the main form.
+    Application->CreateForm(Form9);
+    Application->CreateForm(Form10);
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form5);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form7);
+    Application->CreateForm(Form8);
+}

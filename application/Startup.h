@@ -1,0 +1,9 @@
+#pragma once
+// Starting the program's platform and creating the ten forms in their fixed order, as
+// the main block does; the tests and the snapshot command build the program the same way.
+
+// The run-time start of the layers below the forms: the embedded pictures, and errors
+// that data-aware controls meet inside event handling shown in the error box.
+void initPlatform();
+
+void createForms();

@@ -1,0 +1,100 @@
+// The main window's handlers: the clock, panel switching, the launchers, the
+// appearance track bars and ending the program.
+#include "Unit1.h"
+
+#include "Application.h"
+#include "DateTimeFormat.h"
+#include "Label.h"
+#include "Timer.h"
+#include "TsBitBtn.h"
+#include "TsComboBox.h"
+#include "TsLabel.h"
+#include "TsPanel.h"
+#include "TsSkinManager.h"
+#include "TsSpeedButton.h"
+#include "TsTrackBar.h"
+#include "Unit10.h"
+#include "Unit2.h"
+#include "Unit4.h"
+#include "Unit7.h"
+#include "Unit8.h"
+
+TForm1 *Form1 = nullptr;
+
+TForm1::~TForm1() = default;
+
+void TForm1::bindHandlers()
+{
+    Timer1->setOnTimer(this, &TForm1::Timer1Timer);
+    Application->bind(sSpeedButton2, &QAbstractButton::clicked, this, &TForm1::sSpeedButton2Click);
+    Application->bind(sSpeedButton8, &QAbstractButton::clicked, this, &TForm1::sSpeedButton8Click);
+    Application->bind(sSpeedButton1, &QAbstractButton::clicked, this, &TForm1::sSpeedButton1Click);
+    Application->bind(sSpeedButton4, &QAbstractButton::clicked, this, &TForm1::sSpeedButton4Click);
+    Application->bind(sSpeedButton5, &QAbstractButton::clicked, this, &TForm1::sSpeedButton5Click);
+    Application->bind(sSpeedButton3, &QAbstractButton::clicked, this, &TForm1::sSpeedButton3Click);
+    Application->bind(sSpeedButton9, &QAbstractButton::clicked, this, &TForm1::sSpeedButton9Click);
+    Application->bind(sSpeedButton6, &QAbstractButton::clicked, this, &TForm1::sSpeedButton6Click);
+    Application->bind(sTrackBar1, &TsTrackBar::OnChange, this, &TForm1::sTrackBar1Change);
+    Application->bind(sTrackBar2, &TsTrackBar::OnChange, this, &TForm1::sTrackBar2Change);
+    Application->bind(sBitBtn32, &QAbstractButton::clicked, this, &TForm1::sBitBtn32Click);
+    OnClose = [this](TCloseAction &action) { ErrorGuard::run([&] { FormClose(this, action); }); };
+}
+
+void TForm1::Timer1Timer()
+{
+    Label19->setCaption(Regional::formatDateTime(QStringLiteral("hh:mm:ss"), Now()));
+    Label16->setCaption(Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), Now()));
+}
+
+void TForm1::sSpeedButton2Click(QObject *)
+{
+    sPanel21->setVisible(true);
+    sPanel11->setVisible(false);
+    sPanel3->setVisible(false);
+}
+
+void TForm1::sSpeedButton8Click(QObject *)
+{
+    sPanel21->setVisible(false);
+    sPanel11->setVisible(false);
+    sPanel3->setVisible(true);
+}
+
+void TForm1::sSpeedButton1Click(QObject *)
+{
+    sPanel11->setVisible(true);
+    sPanel21->setVisible(false);
+    sPanel3->setVisible(false);
+}
+
+void TForm1::sSpeedButton4Click(QObject *)
+{
+    Form7->sComboBox3->setText(Table1ANNE->AsString());
+    Form7->ShowModal();
+}
+
+void TForm1::sSpeedButton5Click(QObject *) { Form2->ShowModal(); }
+
+void TForm1::sSpeedButton3Click(QObject *) { Form8->ShowModal(); }
+
+void TForm1::sSpeedButton9Click(QObject *) { Form10->ShowModal(); }
+
+void TForm1::sSpeedButton6Click(QObject *) { Form4->ShowModal(); }
+
+void TForm1::sTrackBar1Change(QObject *)
+{
+    sLabel1->setCaption(QString::number(sTrackBar1->Position()));
+    sSkinManager1->setHueOffset(sTrackBar1->Position());
+    sSkinManager1->UpdateSkin();
+}
+
+void TForm1::sTrackBar2Change(QObject *)
+{
+    sLabel2->setCaption(QString::number(sTrackBar2->Position()));
+    sSkinManager1->setSaturation(sTrackBar2->Position());
+    sSkinManager1->UpdateSkin();
+}
+
+void TForm1::sBitBtn32Click(QObject *) { Application->Terminate(); }
+
+void TForm1::FormClose(QObject *, TCloseAction &) { Application->Terminate(); }

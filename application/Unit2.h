@@ -1,0 +1,13 @@
+#pragma once
+// The establishment settings dialog.
+
+#include "Form.h"
+
+class TForm2 : public TForm
+{
+    Q_OBJECT
+public:
+    TForm2();
+};
+
+extern TForm2 *Form2;

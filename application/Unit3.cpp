@@ -1,0 +1,31 @@
+#include "Unit3.h"
+
+#include "FormKit.h"
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3()
+{
+    using namespace FormKit;
+    setObjectName(QStringLiteral("Form3"));
+    setCaption(QStringLiteral("تعديل واضافة العمال المستفيدين من مهام التنقلات"));
+    setBorderStyle(bsSizeable);
+    setPosition(poDesktopCenter);
+    setLayoutDirection(Qt::RightToLeft);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+    setClientSize(585, 249);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    Table1 = declareTable(this, "Table1", "1silk.db");
+    DataSource1 = declareSource(this, "DataSource1", Table1);
+    Table2 = declareDetail(this, "Table2", "2cho.DB", "n_slk", DataSource1, "N");
+    DataSource2 = declareSource(this, "DataSource2", Table2);
+    Table3 = declareDetail(this, "Table3", "3slk.DB", "n_ch", DataSource2, "N");
+    DataSource3 = declareSource(this, "DataSource3", Table3);
+    Table4 = declareDetail(this, "Table4", "4rotb.DB", "n_slk", DataSource3, "N");
+    DataSource4 = declareSource(this, "DataSource4", Table4);
+    declareClassificationFields(*this, Table1, Table2, Table3, Table4);
+    openTables({Table1, Table2, Table3, Table4});
+}

@@ -1,0 +1,15 @@
+#include "Unit5.h"
+
+#include "FormKit.h"
+#include "Unit1.h"
+
+TForm5 *Form5 = nullptr;
+
+TForm5::TForm5()
+{
+    setObjectName(QStringLiteral("Form5"));
+    Table1 = FormKit::declareDetail(this, "Table1", "ordre_mission.DB", "num empl", Form1->DataSource2, "Num");
+    declareReportOrderFields(*this, Table1);
+    Table1->Open();
+    buildMonthTable(*this, this, Table1, Form1->Table1);
+}

@@ -1,0 +1,15 @@
+#include "Unit6.h"
+
+#include "FormKit.h"
+#include "Unit1.h"
+
+TForm6 *Form6 = nullptr;
+
+TForm6::TForm6()
+{
+    setObjectName(QStringLiteral("Form6"));
+    Table1 = FormKit::declareDetail(this, "Table1", "ordre_mission.DB", "num empl", Form1->DataSource2, "Num");
+    declareReportOrderFields(*this, Table1);
+    Table1->Open();
+    buildExpenseStatement(*this, this, Table1, Form1->Table1, Form1->Table2);
+}

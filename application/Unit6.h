@@ -1,0 +1,18 @@
+#pragma once
+// The expense statement: a report layout, never shown.
+
+#include "Form.h"
+#include "ExpenseStatementLayout.h"
+#include "SharedTables.h"
+
+class TForm6 : public TForm, public ReportOrderFields, public ExpenseStatementReport
+{
+    Q_OBJECT
+public:
+    TForm6();
+
+    // The current worker's mission orders, following the main window's workers.
+    TTable *Table1;
+};
+
+extern TForm6 *Form6;

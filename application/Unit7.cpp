@@ -1,0 +1,27 @@
+#include "Unit7.h"
+
+#include "FormKit.h"
+#include "TsComboBox.h"
+
+TForm7 *Form7 = nullptr;
+
+TForm7::TForm7()
+{
+    setObjectName(QStringLiteral("Form7"));
+    setCaption(QStringLiteral("اعدادات المحاسبة"));
+    setBorderStyle(bsSizeable);
+    setPosition(poMainFormCenter);
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(FormKit::windowsFont(QStringLiteral("MS Sans Serif"), 8));
+    setClientSize(545, 313);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    sComboBox3 = FormKit::place<TsComboBox>(this, "sComboBox3", 152, 46, 305, 21);
+    QStringList years;
+    for (int year = 2014; year <= 2030; ++year)
+        years << QString::number(year);
+    sComboBox3->setItems(years);
+    sComboBox3->setText(QStringLiteral("2014"));
+    sComboBox3->setColor(QColor(228, 238, 241));
+    sComboBox3->setFontColor(Qt::black);
+}

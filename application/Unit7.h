@@ -1,0 +1,17 @@
+#pragma once
+// The accounting settings dialog: the financial year and the rate groups.
+
+#include "Form.h"
+
+class TsComboBox;
+
+class TForm7 : public TForm
+{
+    Q_OBJECT
+public:
+    TForm7();
+
+    TsComboBox *sComboBox3; // the financial year, written into the record by the OK only
+};
+
+extern TForm7 *Form7;

@@ -1,0 +1,13 @@
+#pragma once
+// The reference-data editor.
+
+#include "Form.h"
+
+class TForm8 : public TForm
+{
+    Q_OBJECT
+public:
+    TForm8();
+};
+
+extern TForm8 *Form8;

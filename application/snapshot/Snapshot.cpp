@@ -1,0 +1,156 @@
+// korvat-snapshot <outdir>: renders every window of the program, on a demonstration
+// data folder of its own, to PNG files for review.
+#include "Accounts.h"
+#include "Application.h"
+#include "DataFolderCreate.h"
+#include "DemoData.h"
+#include "Pictures.h"
+#include "Startup.h"
+#include "TsPageControl.h"
+#include "TsSkinManager.h"
+#include "TsTrackBar.h"
+#include "TsSpeedButton.h"
+#include "Unit1.h"
+#include "StringTool.h"
+#include "TTable.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit9.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+
+void save(QWidget *window, const QString &folder, const QString &name)
+{
+    QApplication::processEvents();
+    const QString path = folder + u'/' + name + QStringLiteral(".png");
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "korvat-snapshot: cannot write %s\n", qPrintable(path));
+}
+
+// A data folder beside a working directory "bin", as the program expects, with the
+// skins of the build linked in.
+QString prepareWorkplace(const QTemporaryDir &root)
+{
+    QDir(root.path()).mkpath(QStringLiteral("bin"));
+    QDir(root.path()).mkpath(QStringLiteral("Velno"));
+    const QString skins = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../Velno/Skins"));
+    QFile::link(skins, root.filePath(QStringLiteral("Velno/Skins")));
+    const QString data = root.filePath(QStringLiteral("Velno/DATA"));
+    DataFolder::create(data);
+    // Nobody logs in to a snapshot: the passwords are thrown away.
+    DataFolder::writeAccounts(data, {{QStringLiteral("admin"), QUuid::createUuid().toString()},
+                                     {QStringLiteral("clrk"), QUuid::createUuid().toString()}});
+    DataFolder::writeDemoData(data);
+    return root.filePath(QStringLiteral("bin"));
+}
+
+void snapshotMainWindow(const QString &out)
+{
+    Form1->Show();
+    Form1->Timer1Timer();
+    const struct
+    {
+        TsSpeedButton *button;
+        const char *name;
+    } panels[] = {{Form1->sSpeedButton2, "main-home"}, {Form1->sSpeedButton8, "main-workers"},
+                  {Form1->sSpeedButton1, "main-expenses"}};
+    for (const auto &panel : panels) {
+        panel.button->click();
+        save(Form1, out, QString::fromLatin1(panel.name));
+    }
+    Form1->sSpeedButton2->click();
+    const struct
+    {
+        TsTabSheet *page;
+        const char *name;
+    } pages[] = {{Form1->sTabSheet1, "main-page-appearance"}, {Form1->sTabSheet4, "main-page-information"},
+                 {Form1->sTabSheet2, "main-page-menu"}};
+    for (const auto &page : pages) {
+        Form1->sPageControl1->setActivePage(page.page);
+        save(Form1, out, QString::fromLatin1(page.name));
+    }
+}
+
+// The main window in each skin as the default manager's, then recoloured.
+void snapshotSkins(const QString &out)
+{
+    const QString original = Form1->sSkinManager1->SkinName();
+    for (const char *skin : {"Acryl", "AutumnSky", "AlterMetro", "Aluminium", "DarkMetro", "Air"}) {
+        Form1->sSkinManager1->setSkinName(QString::fromLatin1(skin));
+        save(Form1, out, QStringLiteral("skin-") + QString::fromLatin1(skin));
+    }
+    Form1->sSkinManager1->setSkinName(original);
+    Form1->sPageControl1->setActivePage(Form1->sTabSheet1);
+    Form1->sTrackBar1->setPosition(150);
+    Form1->sTrackBar2->setPosition(-40);
+    save(Form1, out, QStringLiteral("skin-hue150-saturation-40"));
+    Form1->sTrackBar1->setPosition(0);
+    Form1->sTrackBar2->setPosition(0);
+}
+
+// Both reports for the demo's first worker and January, with the rate group's captions,
+// colours and amount in words set as the statement preview sets them.
+void snapshotReports(const QString &out)
+{
+    const QString filter = QStringLiteral("Moin='%1*'").arg(QStringLiteral("جانفي"));
+    for (TTable *orders : {Form5->Table1, Form6->Table1}) {
+        orders->setFilter(filter);
+        orders->setFiltered(true);
+    }
+    const bool group1 = Form1->Table2Sinf->AsInteger() < Form1->Table1C->AsInteger();
+    Form6->QRLabel59->Caption = (group1 ? Form1->Table1A_b : Form1->Table1C_d)->AsString();
+    Form6->QRLabel60->Caption = (group1 ? Form1->Table1A_b1 : Form1->Table1C_d1)->AsString();
+    for (TQRExpr *expression : amountExpressions(*Form6))
+        expression->Font.Color = Qt::white;
+    for (TQRExpr *expression : rateGroupExpressions(*Form6, group1 ? 1 : 2))
+        expression->Font.Color = Qt::black;
+    Money total;
+    for (Form6->Table1->First(); !Form6->Table1->Eof(); Form6->Table1->Next())
+        total += Form6->Table1Total->AsCurrency();
+    Form6->QRLabel62->Caption =
+        StringTool::NumberToWords(static_cast<qint32>(total.count() / 10000)) + QStringLiteral(" دينار جزائري ");
+    Form6->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-statement"));
+    Form6->QuickRep1->printToPdf(out + QStringLiteral("/report-statement.pdf"));
+    Form5->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-month"));
+    Form5->QuickRep1->printToPdf(out + QStringLiteral("/report-month.pdf"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication platform(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: korvat-snapshot <outdir>\n");
+        return 2;
+    }
+    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir().mkpath(out);
+    initPlatform();
+    QTemporaryDir root;
+    try {
+        QDir::setCurrent(prepareWorkplace(root));
+        TApplication application;
+        Application->Initialize();
+        Application->setTitle(QStringLiteral("Velno-Drisk"));
+        createForms();
+        Form9->Show();
+        save(Form9, out, QStringLiteral("login"));
+        Form9->Hide();
+        snapshotMainWindow(out);
+        snapshotSkins(out);
+        snapshotReports(out);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "korvat-snapshot: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

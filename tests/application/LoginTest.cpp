@@ -1,0 +1,171 @@
+// The login: choosing the account, the password test, the restricted account and cancel.
+#include "ProgramFixture.h"
+
+#include "MsgDlg.h"
+#include "TDBLookupComboBox.h"
+#include "TTable.h"
+#include "TsBitBtn.h"
+#include "TsEdit.h"
+#include "TsSpeedButton.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit9.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+
+namespace {
+
+class LoginTest : public ProgramFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        startProgram();
+        Form9->Show();
+        Form9->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form9));
+        boxes_ = std::make_unique<RecordingResponder>();
+    }
+
+    void TearDown() override
+    {
+        boxes_.reset();
+        ProgramFixture::TearDown();
+    }
+
+    void pressKey(Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(Form9->DBLookupComboBox1, key);
+    }
+
+    void typePasswordAndConfirm(const char *password)
+    {
+        Form9->sEdit1->clear();
+        QTest::keyClicks(Form9->sEdit1, QString::fromLatin1(password));
+        QTest::mouseClick(Form9->sBitBtn32, Qt::LeftButton);
+    }
+
+    bool loggedIn() const { return Form1->isVisible() && !Form9->isVisible(); }
+
+    std::unique_ptr<RecordingResponder> boxes_;
+};
+
+TEST_F(LoginTest, NothingChosenMeansTheFirstAccount)
+{
+    EXPECT_TRUE(Form9->DBLookupComboBox1->currentText().isEmpty());
+    EXPECT_TRUE(Form9->DBLookupComboBox1->hasFocus());
+    typePasswordAndConfirm(ProgramFixtureData::AdminPassword);
+    EXPECT_TRUE(boxes_->boxes().isEmpty());
+    EXPECT_TRUE(loggedIn());
+    EXPECT_TRUE(Form1->sSpeedButton10->isEnabled());
+    EXPECT_TRUE(Form1->sBitBtn15->isEnabled());
+}
+
+TEST_F(LoginTest, UpAndDownChooseTheAccount)
+{
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(Form9->DBLookupComboBox1->currentText(), QStringLiteral("admin")); // the first, not the second
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(Form9->Table1User->AsString(), QStringLiteral("admin"));
+    pressKey(Qt::Key_Down, 2);
+    EXPECT_EQ(Form9->DBLookupComboBox1->currentText(), QStringLiteral("Clrk"));
+    EXPECT_EQ(Form9->Table1User->AsString(), QStringLiteral("Clrk"));
+}
+
+TEST_F(LoginTest, AClickInTheDropDownChoosesNothing)
+{
+    Form9->DBLookupComboBox1->showPopup();
+    QAbstractItemView *list = Form9->DBLookupComboBox1->view();
+    ASSERT_GE(list->model()->rowCount(), 2);
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    Form9->DBLookupComboBox1->hidePopup();
+    EXPECT_EQ(Form9->Table1User->AsString(), QStringLiteral("admin"));
+    // The clicked account's password is refused: the first account is still in force.
+    typePasswordAndConfirm(ProgramFixtureData::ClerkPassword);
+    EXPECT_FALSE(loggedIn());
+}
+
+TEST_F(LoginTest, AWrongPasswordIsRefusedAndKeptInTheEdit)
+{
+    for (const char *wrong : {"Secret", "secret1", "secre", ""}) {
+        boxes_->clear();
+        typePasswordAndConfirm(wrong);
+        ASSERT_EQ(boxes_->boxes().size(), 1) << wrong;
+        EXPECT_EQ(boxes_->last().text, QStringLiteral("كلمة المرور خاطئة ...!!حاول مرة أخرى"));
+        EXPECT_EQ(boxes_->last().caption, QStringLiteral("Velno-Drisk"));
+        EXPECT_EQ(boxes_->last().icon, BoxIcon::None);
+        EXPECT_EQ(boxes_->last().buttons, TMsgDlgButtons(mbOK));
+        EXPECT_EQ(Form9->sEdit1->Text(), QString::fromLatin1(wrong));
+        EXPECT_FALSE(loggedIn());
+    }
+    typePasswordAndConfirm(ProgramFixtureData::AdminPassword);
+    EXPECT_TRUE(loggedIn());
+}
+
+// Records which controls are disabled, in the order it happens.
+class DisableRecorder : public QObject
+{
+public:
+    QStringList disabled;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && !static_cast<QWidget *>(watched)->isEnabled())
+            disabled << watched->objectName();
+        return false;
+    }
+};
+
+struct AccountCase
+{
+    const char *user;
+    int downs;
+    const char *password;
+    bool restricted;
+};
+
+class AccountLogin : public LoginTest, public ::testing::WithParamInterface<AccountCase>
+{
+};
+
+// clrk, then Clrk and clrk1, which only look like it.
+TEST_P(AccountLogin, OnlyTheAccountClrkGetsTheRestrictedMainWindow)
+{
+    const QStringList eight = {QStringLiteral("sSpeedButton10"), QStringLiteral("sSpeedButton3"),
+                               QStringLiteral("sSpeedButton4"), QStringLiteral("sSpeedButton5"),
+                               QStringLiteral("sSpeedButton9"), QStringLiteral("sBitBtn13"),
+                               QStringLiteral("sBitBtn14"), QStringLiteral("sBitBtn15")};
+    const AccountCase &c = GetParam();
+    {
+        DisableRecorder recorder;
+        for (const QString &name : eight)
+            Form1->findChild<QWidget *>(name)->installEventFilter(&recorder);
+        pressKey(Qt::Key_Down, c.downs);
+        typePasswordAndConfirm(c.password);
+        ASSERT_TRUE(loggedIn()) << c.password;
+        EXPECT_EQ(recorder.disabled, c.restricted ? eight : QStringList()) << c.password;
+        if (c.restricted) {
+            QTest::mouseClick(Form1->sSpeedButton5, Qt::LeftButton);
+            EXPECT_FALSE(Form2->isVisible());
+            EXPECT_TRUE(Form1->sSpeedButton1->isEnabled());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, AccountLogin,
+                         ::testing::Values(AccountCase{"clrk", 2, "clerk1", true},
+                                           AccountCase{"Clrk", 3, "upper", false},
+                                           AccountCase{"clrk1", 4, "longer", false}),
+                         [](const auto &param) { return std::string(param.param.user); });
+
+TEST_F(LoginTest, CancelEndsTheProgram)
+{
+    QTest::mouseClick(Form9->sBitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(boxes_->boxes().isEmpty());
+}
+
+} // namespace

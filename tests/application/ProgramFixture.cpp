@@ -1,0 +1,78 @@
+#include "ProgramFixture.h"
+
+#include "Accounts.h"
+#include "DataFolderCreate.h"
+#include "DemoData.h"
+#include "Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+// The accounts are hashed at a deliberate cost, so the folder is made once and copied.
+QTemporaryDir *templateFolder = nullptr;
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QString &name : QDir(from).entryList(QDir::Files))
+        QFile::copy(from + u'/' + name, to + u'/' + name);
+}
+
+} // namespace
+
+void ProgramFixture::SetUpTestSuite()
+{
+    initPlatform();
+    templateFolder = new QTemporaryDir;
+    const QString folder = templateFolder->filePath(QStringLiteral("DATA"));
+    DataFolder::create(folder);
+    DataFolder::writeAccounts(folder, {{QStringLiteral("admin"), QString::fromLatin1(ProgramFixtureData::AdminPassword)},
+                                       {QStringLiteral("clrk"), QString::fromLatin1(ProgramFixtureData::ClerkPassword)},
+                                       {QStringLiteral("Clrk"), QStringLiteral("upper")},
+                                       {QStringLiteral("clrk1"), QStringLiteral("longer")}});
+    DataFolder::writeDemoData(folder);
+}
+
+void ProgramFixture::TearDownTestSuite()
+{
+    delete templateFolder;
+    templateFolder = nullptr;
+}
+
+void ProgramFixture::SetUp()
+{
+    root_ = std::make_unique<QTemporaryDir>();
+    QDir(root_->path()).mkpath(QStringLiteral("bin"));
+    QDir(root_->path()).mkpath(QStringLiteral("Velno"));
+    QFile::link(QStringLiteral(KORVAT_SKINS_DIR), root_->filePath(QStringLiteral("Velno/Skins")));
+    copyFolder(templateFolder->filePath(QStringLiteral("DATA")), dataFolder());
+    previousDirectory_ = QDir::currentPath();
+    QDir::setCurrent(root_->filePath(QStringLiteral("bin")));
+}
+
+void ProgramFixture::TearDown()
+{
+    application_.reset();
+    QDir::setCurrent(previousDirectory_);
+}
+
+void ProgramFixture::startProgram()
+{
+    application_ = std::make_unique<TApplication>();
+    Application->Initialize();
+    Application->setTitle(QStringLiteral("Velno-Drisk"));
+    createForms();
+}
+
+QString ProgramFixture::dataFolder() const { return root_->filePath(QStringLiteral("Velno/DATA")); }
+
+void ProgramFixture::runSql(const char *fileName, const QString &sql) const
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {dataFolder() + u'/' + QString::fromLatin1(fileName), sql});
+    ASSERT_TRUE(sqlite.waitForFinished());
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+}

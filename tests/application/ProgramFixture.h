@@ -1,0 +1,37 @@
+#pragma once
+// The whole program in the test process: a data folder of its own beside a working
+// directory "bin", the application object and the ten forms, built as the main block
+// builds them. Every test starts from the same accounts and demo data.
+
+#include "Application.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ProgramFixtureData {
+// The accounts every test folder holds, in the order of the accounts table.
+inline const char *const AdminPassword = "secret";
+inline const char *const ClerkPassword = "clerk1";
+} // namespace ProgramFixtureData
+
+class ProgramFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the forms; tests that change the data folder first call it later.
+    void startProgram();
+    QString dataFolder() const;
+    // A writable copy of a table file of the test's data folder, opened by sqlite3.
+    void runSql(const char *fileName, const QString &sql) const;
+
+    std::unique_ptr<QTemporaryDir> root_;
+    std::unique_ptr<TApplication> application_;
+    QString previousDirectory_;
+};
