@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The run command: installs what is missing, builds, prepares a demo data folder next to
+# the build when there is none, and starts the program from its own folder.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${KORVAT_BUILD_DIR:-$root/build}"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+
+# The program looks for ../Velno/DATA and ../Velno/Skins from its working directory.
+data="$build/Velno/DATA"
+if [ ! -d "$data" ]; then
+  echo "No data folder yet: making a demo one in $data"
+  "$build/bin/korvat-mkdata" --demo "$data"
+fi
+
+export FONTCONFIG_FILE="$root/fonts/fonts.conf"
+cd "$build/bin"
+exec ./Korvat
