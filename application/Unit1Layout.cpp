@@ -264,8 +264,9 @@ void TForm1::createMainPage()
         b->setCaption(caption);
         b->setImages(ImageList32);
         b->setImageIndex(imageIndex);
-        // The picture stands to the right of the caption, 8 pixels apart, reflected below.
-        b->setLayout(GlyphLayout::GlyphRight);
+        // The picture stands to the right of the caption, 8 pixels apart, reflected below
+        // (laid out left to right, then mirrored with the window's reading order).
+        b->setLayout(GlyphLayout::GlyphLeft);
         b->setSpacing(8);
         b->setReflected(true);
         return b;
@@ -335,6 +336,8 @@ void TForm1::createInformationPage()
     const QString placeholder = QStringLiteral(".......................");
     Label16 = infoLabel(sTabSheet4, "Label16", {24, 53, 69, 15}, placeholder);
     Label19 = infoLabel(sTabSheet4, "Label19", {128, 53, 69, 15}, placeholder);
+    // A long day and month name outgrows the date's place; it stays centred on it.
+    Label16->setAutoSize(true);
     Label1 = infoLabel(sTabSheet4, "Label1", {496, 5, 218, 60},
                        WindowCaption + u'\n' + QStringLiteral("لكل المؤسسات والادارات العمومية") + u'\n'
                            + QStringLiteral("لأي استفسار ... لا تترددوا بالاتصال") + u'\n');

@@ -5,6 +5,7 @@
 #include "DataFolderCreate.h"
 #include "DemoData.h"
 #include "Pictures.h"
+#include "Regional.h"
 #include "Startup.h"
 #include "TsPageControl.h"
 #include "TsSkinManager.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -29,7 +32,10 @@ namespace {
 
 void save(QWidget *window, const QString &folder, const QString &name)
 {
-    QApplication::processEvents();
+    // Let page fades and repaints finish before the grab.
+    QEventLoop settle;
+    QTimer::singleShot(250, &settle, &QEventLoop::quit);
+    settle.exec();
     const QString path = folder + u'/' + name + QStringLiteral(".png");
     if (!window->grab().save(path))
         std::fprintf(stderr, "korvat-snapshot: cannot write %s\n", qPrintable(path));
@@ -135,6 +141,8 @@ int main(int argc, char **argv)
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(out);
     initPlatform();
+    // Snapshots show the program as an Algerian machine writes numbers, dates and names.
+    Regional::setSettings(RegionalSettings::fromLocale(QLocale(QStringLiteral("ar_DZ"))));
     QTemporaryDir root;
     try {
         QDir::setCurrent(prepareWorkplace(root));

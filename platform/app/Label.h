@@ -12,7 +12,12 @@ public:
     explicit TLabel(QWidget *parent);
 
     QString Caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    void setCaption(const QString &caption);
+    // Grows the label to fit a caption wider than its place, about the point its
+    // alignment keeps (the left edge, the right edge or the centre); never shrinks it
+    // below the place it was given.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
 
     bool Transparent() const { return !autoFillBackground(); }
     void setTransparent(bool on) { setAutoFillBackground(!on); }
@@ -20,4 +25,10 @@ public:
     // The background, shown when the label is not transparent.
     void setColor(const QColor &color);
     void setFontColor(const QColor &color);
+
+private:
+    void fitCaption();
+
+    bool autoSize_ = false;
+    QRect designed_; // the place given before the label first grew
 };

@@ -41,10 +41,23 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
     const QSize pic = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
     const bool across = layout == GlyphLayout::GlyphLeft || layout == GlyphLayout::GlyphRight;
     const int gap = pic.isEmpty() || caption.isEmpty() ? 0 : spacing;
-    // A caption too long for the button is cut short with an ellipsis rather than run over the picture.
-    const int room = across ? rect.width() - pic.width() - gap : rect.width();
-    const QString shown = fm.elidedText(caption, Qt::ElideRight, qMax(0, room));
-    const QSize text = shown.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, shown);
+    // A caption too long for one line wraps between its words when the lines fit the button's
+    // height; otherwise it is cut short with an ellipsis rather than run over the picture.
+    const int room = qMax(0, across ? rect.width() - pic.width() - gap : rect.width());
+    const int height = across ? rect.height() : rect.height() - pic.height() - gap;
+    QString shown = caption;
+    int textFlags = Qt::TextSingleLine;
+    QSize text = caption.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, caption);
+    if (text.width() > room) {
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        if (wrapped.width() <= room && wrapped.height() <= height) {
+            textFlags = Qt::TextWordWrap;
+            text = wrapped.size();
+        } else {
+            shown = fm.elidedText(caption, Qt::ElideRight, room);
+            text = shown.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, shown);
+        }
+    }
     const QSize block = across ? QSize(pic.width() + gap + text.width(), qMax(pic.height(), text.height()))
                                : QSize(qMax(pic.width(), text.width()), pic.height() + gap + text.height());
     const QPoint origin(rect.x() + (rect.width() - block.width()) / 2, rect.y() + (rect.height() - block.height()) / 2);
@@ -79,6 +92,6 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
     if (!text.isEmpty()) {
         painter.setFont(font);
         painter.setPen(textColour);
-        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | Qt::TextSingleLine, shown);
+        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | textFlags, shown);
     }
 }

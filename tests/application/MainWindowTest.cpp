@@ -13,6 +13,7 @@
 #include "TsSkinProvider.h"
 #include "TsSpeedButton.h"
 #include "TsTitleBar.h"
+#include "TsPageControl.h"
 #include "TsTrackBar.h"
 #include "Unit1.h"
 #include "Unit7.h"
@@ -116,6 +117,28 @@ TEST_F(MainWindowTest, TrackBarsShowTheirPositionAndSetTheDefaultManager)
     QTest::keyClick(Form1->sTrackBar1, Qt::Key_End);
     EXPECT_EQ(Form1->sLabel1->Caption(), QStringLiteral("360"));
     EXPECT_EQ(Form1->sSkinManager7->HueOffset(), 0);
+}
+
+TEST_F(MainWindowTest, HueRecoloursOnlyWhatTheDefaultManagerDraws)
+{
+    // The background panel and the year strip are the default manager's; the bottom bar,
+    // the ribbon and the home panel belong to other managers.
+    const std::vector<QWidget *> recoloured = {Form1->sPanel1, Form1->sPanel7, Form1->sPanel2};
+    const std::vector<QWidget *> kept = {Form1->sPanel4, Form1->sPageControl1, Form1->sPanel21, Form1->sBitBtn32};
+    auto windowColours = [](const std::vector<QWidget *> &widgets) {
+        std::vector<QColor> colours;
+        for (QWidget *widget : widgets)
+            colours.push_back(widget->palette().color(QPalette::Window));
+        return colours;
+    };
+    ASSERT_TRUE(Form1->sSkinManager1->isSkinned());
+    const auto before = windowColours(recoloured);
+    const auto keptBefore = windowColours(kept);
+    Form1->sTrackBar1->setPosition(180);
+    const auto after = windowColours(recoloured);
+    for (std::size_t i = 0; i < recoloured.size(); ++i)
+        EXPECT_NE(before[i], after[i]) << recoloured[i]->objectName().toStdString();
+    EXPECT_EQ(windowColours(kept), keptBefore);
 }
 
 TEST_F(MainWindowTest, CloseButtonEndsTheProgram)
