@@ -13,6 +13,17 @@ QFont windowsFont(const QString &family, int points, bool bold)
     return font;
 }
 
+void frameForm(TForm &form, const char *name, const QString &caption, TFormBorderStyle border,
+               TPosition position)
+{
+    form.setObjectName(QString::fromLatin1(name));
+    form.setCaption(caption);
+    form.setBorderStyle(border);
+    form.setPosition(position);
+    form.setLayoutDirection(Qt::RightToLeft);
+    form.setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
+}
+
 TTable *declareTable(QObject *owner, const char *name, const char *fileName)
 {
     auto *table = component<TTable>(owner, name);

@@ -3,6 +3,7 @@
 // fonts the layouts name, and the tables, data sources and field components a form
 // declares.
 
+#include "Form.h"
 #include "TDataSource.h"
 #include "TField.h"
 #include "TTable.h"
@@ -38,6 +39,11 @@ T *component(QObject *owner, const char *name)
 
 // A font as the layouts give it, in points at 96 dots per inch.
 QFont windowsFont(const QString &family, int points, bool bold = false);
+
+// The frame every window of the program shares: its name and caption, its border and
+// first place, right-to-left reading and the layouts' font (MS Sans Serif 8 point).
+void frameForm(TForm &form, const char *name, const QString &caption, TFormBorderStyle border,
+               TPosition position);
 
 // A table component over a file of the data folder; opened later by openTables().
 TTable *declareTable(QObject *owner, const char *name, const char *fileName);

@@ -86,12 +86,7 @@ TDBText *dbText(QWidget *parent, const char *name, QRect r, TDataSource *source,
 
 TForm1::TForm1()
 {
-    setObjectName(QStringLiteral("Form1"));
-    setCaption(WindowCaption);
-    setBorderStyle(bsDialog);
-    setPosition(poDesktopCenter);
-    setLayoutDirection(Qt::RightToLeft);
-    setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
+    FormKit::frameForm(*this, "Form1", WindowCaption, bsDialog, poDesktopCenter);
 
     createSkinning();
     createTables();

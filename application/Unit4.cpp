@@ -6,11 +6,6 @@ TForm4 *Form4 = nullptr;
 
 TForm4::TForm4()
 {
-    setObjectName(QStringLiteral("Form4"));
-    setCaption(QStringLiteral("عن البرنامج ..."));
-    setBorderStyle(bsDialog);
-    setPosition(poDesktopCenter);
-    setLayoutDirection(Qt::RightToLeft);
-    setFont(FormKit::windowsFont(QStringLiteral("MS Sans Serif"), 8));
+    FormKit::frameForm(*this, "Form4", QStringLiteral("عن البرنامج ..."), bsDialog, poDesktopCenter);
     setClientSize(499, 243);
 }

@@ -7,12 +7,7 @@ TForm7 *Form7 = nullptr;
 
 TForm7::TForm7()
 {
-    setObjectName(QStringLiteral("Form7"));
-    setCaption(QStringLiteral("اعدادات المحاسبة"));
-    setBorderStyle(bsSizeable);
-    setPosition(poMainFormCenter);
-    setLayoutDirection(Qt::RightToLeft);
-    setFont(FormKit::windowsFont(QStringLiteral("MS Sans Serif"), 8));
+    FormKit::frameForm(*this, "Form7", QStringLiteral("اعدادات المحاسبة"), bsSizeable, poMainFormCenter);
     setClientSize(545, 313);
     setWindowFlag(Qt::WindowStaysOnTopHint);
 

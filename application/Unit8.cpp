@@ -6,11 +6,6 @@ TForm8 *Form8 = nullptr;
 
 TForm8::TForm8()
 {
-    setObjectName(QStringLiteral("Form8"));
-    setCaption(QStringLiteral("اضافة وتعديل الاسلاك والرتب والوظائف"));
-    setBorderStyle(bsSizeable);
-    setPosition(poMainFormCenter);
-    setLayoutDirection(Qt::RightToLeft);
-    setFont(FormKit::windowsFont(QStringLiteral("MS Sans Serif"), 8));
+    FormKit::frameForm(*this, "Form8", QStringLiteral("اضافة وتعديل الاسلاك والرتب والوظائف"), bsSizeable, poMainFormCenter);
     setClientSize(633, 393);
 }

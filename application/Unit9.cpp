@@ -42,12 +42,7 @@ TsBitBtn *loginButton(QWidget *parent, const char *name, int x, const QString &c
 TForm9::TForm9()
 {
     using namespace FormKit;
-    setObjectName(QStringLiteral("Form9"));
-    setCaption(QStringLiteral("تسجيل الدخول"));
-    setBorderStyle(bsNone);
-    setPosition(poDesktopCenter);
-    setLayoutDirection(Qt::RightToLeft);
-    setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
+    FormKit::frameForm(*this, "Form9", QStringLiteral("تسجيل الدخول"), bsNone, poDesktopCenter);
     setClientSize(451, 281);
 
     Image1 = place<TImage>(this, "Image1", 0, 0, 451, 281);
