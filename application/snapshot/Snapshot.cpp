@@ -1,30 +1,24 @@
 // korvat-snapshot <outdir>: renders every window of the program, on a demonstration
 // data folder of its own, to PNG files for review.
-#include "Accounts.h"
 #include "Application.h"
-#include "DataFolderCreate.h"
-#include "DemoData.h"
-#include "Pictures.h"
 #include "Regional.h"
 #include "Startup.h"
-#include "TsPageControl.h"
-#include "TsSkinManager.h"
-#include "TsTrackBar.h"
-#include "TsSpeedButton.h"
-#include "Unit1.h"
 #include "StringTool.h"
 #include "TTable.h"
+#include "TsPageControl.h"
+#include "TsSkinManager.h"
+#include "TsSpeedButton.h"
+#include "TsTrackBar.h"
+#include "Unit1.h"
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit9.h"
+#include "Workplace.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QUuid>
 
 #include <cstdio>
 
@@ -39,23 +33,6 @@ void save(QWidget *window, const QString &folder, const QString &name)
     const QString path = folder + u'/' + name + QStringLiteral(".png");
     if (!window->grab().save(path))
         std::fprintf(stderr, "korvat-snapshot: cannot write %s\n", qPrintable(path));
-}
-
-// A data folder beside a working directory "bin", as the program expects, with the
-// skins of the build linked in.
-QString prepareWorkplace(const QTemporaryDir &root)
-{
-    QDir(root.path()).mkpath(QStringLiteral("bin"));
-    QDir(root.path()).mkpath(QStringLiteral("Velno"));
-    const QString skins = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../Velno/Skins"));
-    QFile::link(skins, root.filePath(QStringLiteral("Velno/Skins")));
-    const QString data = root.filePath(QStringLiteral("Velno/DATA"));
-    DataFolder::create(data);
-    // Nobody logs in to a snapshot: the passwords are thrown away.
-    DataFolder::writeAccounts(data, {{QStringLiteral("admin"), QUuid::createUuid().toString()},
-                                     {QStringLiteral("clrk"), QUuid::createUuid().toString()}});
-    DataFolder::writeDemoData(data);
-    return root.filePath(QStringLiteral("bin"));
 }
 
 void snapshotMainWindow(const QString &out)
@@ -143,9 +120,10 @@ int main(int argc, char **argv)
     initPlatform();
     // Snapshots show the program as an Algerian machine writes numbers, dates and names.
     Regional::setSettings(RegionalSettings::fromLocale(QLocale(QStringLiteral("ar_DZ"))));
-    QTemporaryDir root;
     try {
-        QDir::setCurrent(prepareWorkplace(root));
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        Workplace workplace(programFolder.absoluteFilePath(QStringLiteral("../Velno/Skins")));
+        workplace.enter();
         TApplication application;
         Application->Initialize();
         Application->setTitle(QStringLiteral("Velno-Drisk"));

@@ -161,6 +161,13 @@ INSTANTIATE_TEST_SUITE_P(Accounts, AccountLogin,
                                            AccountCase{"clrk1", 4, "longer", false}),
                          [](const auto &param) { return std::string(param.param.user); });
 
+TEST_F(LoginTest, ClosingTheLoginWindowEndsTheProgram)
+{
+    // The login is the main form: the system's close command ends the run.
+    Form9->Close();
+    EXPECT_TRUE(Application->Terminated());
+}
+
 TEST_F(LoginTest, CancelEndsTheProgram)
 {
     QTest::mouseClick(Form9->sBitBtn2, Qt::LeftButton);

@@ -1,0 +1,48 @@
+// A track bar move on the real main window: the default manager re-applies its skin and
+// the window repaints. The whole must fit in one frame (16 ms).
+#include "Application.h"
+#include "Startup.h"
+#include "TsTrackBar.h"
+#include "Unit1.h"
+#include "Workplace.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void reapplyAfterTrackBarMove(benchmark::State &state)
+{
+    Workplace workplace(QStringLiteral(KORVAT_BUILT_SKINS));
+    workplace.enter();
+    TApplication application;
+    Application->Initialize();
+    createForms();
+    Form1->Show();
+    QApplication::processEvents();
+    int hue = 0;
+    for (auto _ : state) {
+        hue = (hue + 37) % 361;
+        Form1->sTrackBar1->setPosition(hue); // the handler re-applies the default skin
+        Form1->repaint();                    // and the window paints at once
+    }
+    state.SetLabel("main window, default manager's controls recoloured");
+}
+
+BENCHMARK(reapplyAfterTrackBarMove)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("FONTCONFIG_FILE", KORVAT_FONTCONFIG_FILE, 0);
+    QApplication platform(argc, argv);
+    initPlatform();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
