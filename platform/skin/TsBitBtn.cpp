@@ -2,6 +2,7 @@
 
 #include "SkinPaint.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -54,4 +55,15 @@ void TsBitBtn::paintEvent(QPaintEvent *)
         focus.rect = rect().adjusted(3, 3, -3, -3);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+}
+
+void TsBitBtn::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus, wherever it stands; a window has no
+    // default button of its own.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

@@ -161,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(Accounts, AccountLogin,
                                            AccountCase{"clrk1", 4, "longer", false}),
                          [](const auto &param) { return std::string(param.param.user); });
 
+TEST_F(LoginTest, EnterPressesTheFocusedButtonAndEscNone)
+{
+    QTest::keyClicks(Form9->sEdit1, QString::fromLatin1(ProgramFixtureData::AdminPassword));
+    QTest::keyClick(Form9->sEdit1, Qt::Key_Return); // the edit has the focus: no button
+    QTest::keyClick(Form9->sEdit1, Qt::Key_Escape);
+    EXPECT_FALSE(loggedIn());
+    EXPECT_FALSE(Application->Terminated());
+    Form9->sBitBtn32->setFocus();
+    QTest::keyClick(Form9->sBitBtn32, Qt::Key_Escape);
+    EXPECT_FALSE(loggedIn());
+    QTest::keyClick(Form9->sBitBtn32, Qt::Key_Return);
+    EXPECT_TRUE(loggedIn());
+}
+
 TEST_F(LoginTest, ClosingTheLoginWindowEndsTheProgram)
 {
     // The login is the main form: the system's close command ends the run.
