@@ -143,6 +143,13 @@ TEST_F(MenuTest, IconColumnDrawsTheSectionsBorder)
 
 TEST_F(MenuTest, WithoutASkinTheMenuKeepsThePlainLook)
 {
+    // Shown once skinned first: the skinned sizes must not stay behind when the skin goes.
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    show(Qt::LeftToRight);
+    open(*provider->systemMenu());
+    provider->systemMenu()->close();
+    manager.setSkinName(QStringLiteral("NoSuchSkin"));
+    ASSERT_FALSE(manager.isSkinned());
     for (Qt::LayoutDirection d : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(d == Qt::LeftToRight ? "left to right" : "right to left");
         show(d);
@@ -152,9 +159,20 @@ TEST_F(MenuTest, WithoutASkinTheMenuKeepsThePlainLook)
         // Drawn exactly as the application's style draws a menu of the same items.
         QMenu plain;
         plain.setLayoutDirection(d);
-        QAction *close = plain.addAction(provider->closeAction()->text());
-        close->setShortcut(provider->closeAction()->shortcut());
-        close->setShortcutVisibleInContextMenu(true);
+        QMenu submenu;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator()) {
+                plain.addSeparator();
+            } else if (action->menu()) {
+                submenu.setTitle(action->menu()->title());
+                plain.addMenu(&submenu);
+            } else {
+                QAction *copy = plain.addAction(action->text());
+                copy->setShortcut(action->shortcut());
+                copy->setShortcutVisibleInContextMenu(true);
+            }
+        }
+        ASSERT_EQ(plain.actions().size(), 3); // the skins submenu, a separator, close
         const QImage expected = open(plain);
         EXPECT_EQ(image.size(), expected.size());
         EXPECT_TRUE(image == expected);
@@ -162,6 +180,42 @@ TEST_F(MenuTest, WithoutASkinTheMenuKeepsThePlainLook)
         menu->close();
         form.hide();
     }
+}
+
+TEST_F(MenuTest, AMenuWhoseItemsStayTheSameTakesTheNewSizesWhenTheSkinChanges)
+{
+    SkinMenu menu;
+    QMenu plain;
+    for (QMenu *m : {static_cast<QMenu *>(&menu), &plain})
+        m->addAction(QStringLiteral("An item with a longer caption"));
+    show(Qt::LeftToRight);
+    const QSize plainSize = open(plain).size();
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    const QSize skinnedSize = open(menu).size();
+    EXPECT_NE(skinnedSize, plainSize);
+    manager.setSkinName(QStringLiteral("NoSuchSkin"));
+    EXPECT_EQ(open(menu).size(), plainSize);
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    EXPECT_EQ(open(menu).size(), skinnedSize);
+}
+
+TEST_F(MenuTest, ItemUnderTheMouseTakesTheHotLook)
+{
+    SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+    show(Qt::RightToLeft);
+    SkinMenu *menu = provider->systemMenu();
+    open(*menu);
+    const QRect item = menu->actionGeometry(provider->closeAction());
+    QTest::mouseMove(menu, item.center());
+    ASSERT_EQ(menu->activeAction(), provider->closeAction());
+    const QImage image = menu->grab().toImage();
+    const SectionStyle &look = *manager.section(QStringLiteral("MENUITEM"));
+    // The whole row, icon column included, in the hot colour.
+    EXPECT_EQ(image.pixel(inColumn(menu->iconColumnRect(), Qt::RightToLeft, item.center().y())), look.hot.color.rgba());
+    EXPECT_EQ(image.pixel(pastColumn(menu->iconColumnRect(), Qt::RightToLeft, item.center().y())), look.hot.color.rgba());
+    // Other rows keep the normal look.
+    const int separator = menu->actionGeometry(menu->actions().at(1)).top();
+    EXPECT_EQ(image.pixel(pastColumn(menu->iconColumnRect(), Qt::RightToLeft, separator)), colour("MENUITEM"));
 }
 
 TEST_F(MenuTest, ReapplyingTheDefaultManagerRecoloursTheColumnNextTimeItOpens)
