@@ -1,8 +1,16 @@
 #include "SkinMenuGrid.h"
 
+#include "SkinMenuStyle.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+
+namespace {
+
+constexpr int textGap = 6; // between the icon column and the caption, as in the menus
+
+} // namespace
 
 SkinMenuGrid::SkinMenuGrid(const QStringList &names, const QString &current, int rows, QWidget *parent)
     : QWidget(parent), group_(new QActionGroup(this)), rows_(qMax(1, rows))
@@ -22,7 +30,7 @@ SkinMenuGrid::SkinMenuGrid(const QStringList &names, const QString &current, int
         connect(action, &QAction::triggered, this, [this, name] { emit chosen(name); });
         widest = qMax(widest, fontMetrics().horizontalAdvance(name));
     }
-    cell_ = QSize(widest + 40, fontMetrics().height() + 8);
+    cell_ = QSize(SkinMenuStyle::iconColumnWidth + textGap + widest + 16, fontMetrics().height() + 8);
 }
 
 QSize SkinMenuGrid::sizeHint() const
@@ -69,18 +77,29 @@ void SkinMenuGrid::mouseReleaseEvent(QMouseEvent *event)
         group_->actions().at(index)->trigger();
 }
 
+QRect SkinMenuGrid::iconColumnRect(int column) const
+{
+    const QRect strip(column * cell_.width(), 0, SkinMenuStyle::iconColumnWidth, height());
+    return QStyle::visualRect(layoutDirection(), QRect(QPoint(), sizeHint()), strip);
+}
+
 void SkinMenuGrid::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QList<QAction *> items = group_->actions();
+    // Each column of items has its own icon column, as the menu has.
+    if (const TsSkinManager *m = SkinMenuStyle::skinningManager())
+        for (int c = 0; c * rows_ < items.size(); ++c)
+            SkinMenuStyle::paintIconColumn(p, iconColumnRect(c), *m);
+    p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < items.size(); ++i) {
         const QRect r = itemRect(i);
         const bool hot = i == hot_;
         if (hot)
             p.fillRect(r, palette().highlight());
         const QColor text = palette().color(hot ? QPalette::HighlightedText : QPalette::WindowText);
-        const QRect mark = QStyle::visualRect(layoutDirection(), r, QRect(r.left() + 8, r.center().y() - 5, 10, 10));
+        const int markX = r.left() + (SkinMenuStyle::iconColumnWidth - 10) / 2;
+        const QRect mark = QStyle::visualRect(layoutDirection(), r, QRect(markX, r.center().y() - 5, 10, 10));
         p.setPen(QPen(text, 1));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(mark);
@@ -89,7 +108,8 @@ void SkinMenuGrid::paintEvent(QPaintEvent *)
             p.drawEllipse(mark.adjusted(3, 3, -3, -3));
         }
         p.setPen(text);
-        const QRect caption = QStyle::visualRect(layoutDirection(), r, r.adjusted(28, 0, -8, 0));
+        const QRect caption = QStyle::visualRect(layoutDirection(), r,
+                                                 r.adjusted(SkinMenuStyle::iconColumnWidth + textGap, 0, -8, 0));
         p.drawText(caption, static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
                    items[i]->text());
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The items of the "Available styles" submenu: one radio item per skin, laid out in columns
 // of `rows` items (a menu cannot start a new column itself). Each item is a checkable
-// action of one exclusive group; clicking an item triggers its action.
+// action of one exclusive group; clicking an item triggers its action. With a skinned default
+// manager every column of items has its own icon column ("EXTRALINE").
 
 #include <QActionGroup>
 #include <QWidget>
@@ -15,6 +16,7 @@ public:
 
     QList<QAction *> actions() const { return group_->actions(); }
     QRect itemRect(int index) const;
+    QRect iconColumnRect(int column) const; // the strip beside a column of items
     QSize sizeHint() const override;
 
 signals:

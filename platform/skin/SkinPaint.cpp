@@ -25,6 +25,17 @@ void fill(QPainter &painter, const QRect &rect, const SkinLook &look)
     painter.fillRect(rect, gradient(rect, look));
 }
 
+void frame(QPainter &painter, const QRect &rect, int width, const QColor &colour)
+{
+    const int w = width;
+    if (w <= 0 || colour.alpha() == 0)
+        return;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), colour);
+    painter.fillRect(QRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w), colour);
+}
+
 namespace {
 
 // Square corners: plain rectangle fills, much cheaper than filling a path.
@@ -33,13 +44,7 @@ void squareBackground(QPainter &painter, const QRect &rect, const SectionStyle &
     painter.fillRect(rect, gradient(rect, look));
     if (!section.picture.isNull())
         painter.drawImage(rect, section.picture);
-    const int w = section.borderWidth;
-    if (w <= 0 || look.border.alpha() == 0)
-        return;
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), w), look.border);
-    painter.fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), look.border);
-    painter.fillRect(QRect(rect.left(), rect.top() + w, w, rect.height() - 2 * w), look.border);
-    painter.fillRect(QRect(rect.right() - w + 1, rect.top() + w, w, rect.height() - 2 * w), look.border);
+    frame(painter, rect, section.borderWidth, look.border);
 }
 
 } // namespace

@@ -17,4 +17,7 @@ void border(QPainter &painter, const QRect &rect, const SectionStyle &section, c
 // A background fill only (no border), e.g. the page area below tabs.
 void fill(QPainter &painter, const QRect &rect, const SkinLook &look);
 
+// A square frame `width` pixels wide inside the rect's edge.
+void frame(QPainter &painter, const QRect &rect, int width, const QColor &colour);
+
 } // namespace SkinPaint

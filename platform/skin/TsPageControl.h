@@ -17,6 +17,7 @@ class TsTabSheet : public QWidget, public SkinClient
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
 
 public:
     explicit TsTabSheet(TsPageControl *pageControl); // becomes its last page
@@ -28,6 +29,10 @@ public:
     void setImageIndex(int index);
     TsPageControl *PageControl() const { return pageControl_; }
     int PageIndex() const;
+    // A frame this many pixels wide inside the page's edge, in the page control's border
+    // colour; drawn below whatever lies on the page, which keeps its places. 0: none.
+    int BorderWidth() const { return borderWidth_; }
+    void setBorderWidth(int pixels);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,6 +42,7 @@ private:
     QPointer<TsPageControl> pageControl_;
     QString caption_;
     int imageIndex_ = -1;
+    int borderWidth_ = 0;
 };
 
 class TsPageControl : public QWidget, public SkinClient

@@ -1,6 +1,6 @@
 #include "TsSkinProvider.h"
 
-#include "PlainPalette.h"
+#include "SkinMenu.h"
 #include "SkinMenuGrid.h"
 #include "SkinPaint.h"
 
@@ -39,7 +39,7 @@ protected:
 
 TsSkinProvider::TsSkinProvider(QWidget *form)
     : QObject(form), form_(form), frame_(new FormFrame(form)), titleBar_(new TsTitleBar(form)),
-      client_(new QWidget(form)), menu_(new QMenu(form)), closeAction_(nullptr)
+      client_(new QWidget(form)), menu_(new SkinMenu(form)), closeAction_(nullptr)
 {
     form_->setWindowFlags(form_->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
     frame_->lower();
@@ -120,9 +120,8 @@ void TsSkinProvider::popupSystemMenu(const QPoint &globalPos)
 void TsSkinProvider::rebuildSkinMenu()
 {
     TsSkinManager *dm = TsSkinManager::defaultManager();
-    menu_->setPalette(dm && dm->isSkinned() ? dm->palette(QStringLiteral("MENUITEM")) : PlainPalette::get());
     menu_->setLayoutDirection(form_->layoutDirection());
-    if (QMenu *old = skinsMenu_.data()) {
+    if (SkinMenu *old = skinsMenu_.data()) {
         menu_->removeAction(old->menuAction());
         old->deleteLater();
     }
@@ -133,8 +132,7 @@ void TsSkinProvider::rebuildSkinMenu()
     const QStringList names = makeSkinMenu_ && dm ? dm->SkinListFromDirectory() : QStringList();
     if (names.isEmpty())
         return;
-    auto *skins = new QMenu(QStringLiteral("Available styles"), menu_);
-    skins->setPalette(menu_->palette());
+    auto *skins = new SkinMenu(QStringLiteral("Available styles"), menu_);
     auto *grid = new SkinMenuGrid(names, dm->SkinName(), skinsPerColumn);
     grid->setPalette(menu_->palette());
     connect(grid, &SkinMenuGrid::chosen, this, &TsSkinProvider::chooseSkin);
@@ -150,7 +148,7 @@ void TsSkinProvider::rebuildSkinMenu()
 
 void TsSkinProvider::chooseSkin(const QString &name)
 {
-    if (QMenu *skins = skinsMenu_.data())
+    if (SkinMenu *skins = skinsMenu_.data())
         skins->close();
     menu_->close();
     if (TsSkinManager *dm = TsSkinManager::defaultManager())

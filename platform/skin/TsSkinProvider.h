@@ -4,7 +4,8 @@
 // content goes on clientArea(), which keeps exactly the client size asked for. The close
 // box, Alt+F4 and the menu's close command all close the window through close(), so the
 // window's close handler runs. With MakeSkinMenu the menu starts with "Available styles":
-// the default manager's skins, the current one ticked, 20 to a column.
+// the default manager's skins, the current one ticked, 20 to a column. The default manager
+// draws the menus (SkinMenu): items in "MENUITEM", the icon column in "EXTRALINE".
 
 #include "SkinClient.h"
 #include "TsTitleBar.h"
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "SkinMenu.h"
 #include "SkinMenuGrid.h"
 
 class TsSkinProvider : public QObject
@@ -37,9 +39,9 @@ public:
     void setClientSize(const QSize &size); // resizes the window around it
     int borderWidth() const { return border_; }
 
-    QMenu *systemMenu() const { return menu_; }
+    SkinMenu *systemMenu() const { return menu_; }
     QAction *closeAction() const { return closeAction_; }
-    QMenu *skinsMenu() const { return skinsMenu_; }        // null while no skins are offered
+    SkinMenu *skinsMenu() const { return skinsMenu_; }        // null while no skins are offered
     SkinMenuGrid *skinsGrid() const { return skinsGrid_; } // the radio items
     void popupSystemMenu(const QPoint &globalPos);
 
@@ -55,9 +57,9 @@ private:
     QWidget *frame_;
     TsTitleBar *titleBar_;
     QWidget *client_;
-    QMenu *menu_;
+    SkinMenu *menu_;
     QAction *closeAction_;
-    QPointer<QMenu> skinsMenu_;
+    QPointer<SkinMenu> skinsMenu_;
     QPointer<SkinMenuGrid> skinsGrid_;
     QPointer<QAction> skinsSeparator_;
     bool makeSkinMenu_ = true;

@@ -39,13 +39,23 @@ int TsTabSheet::PageIndex() const
     return pc ? static_cast<int>(pc->pages_.indexOf(this)) : -1;
 }
 
+void TsTabSheet::setBorderWidth(int pixels)
+{
+    borderWidth_ = qMax(0, pixels);
+    update();
+}
+
 void TsTabSheet::paintEvent(QPaintEvent *)
 {
+    QPainter p(this);
     // A page without a section of its own shows the page control's background.
-    if (SkinSection().isEmpty())
-        return;
-    if (const SectionStyle *s = skinStyle()) {
-        QPainter p(this);
+    if (const SectionStyle *s = skinStyle(); s && !SkinSection().isEmpty())
         SkinPaint::fill(p, rect(), s->normal);
-    }
+    if (borderWidth_ == 0)
+        return;
+    const TsPageControl *pc = pageControl_.data();
+    const TsSkinManager *m = drawingManager();
+    const SectionStyle *own = pc && m ? m->section(pc->SkinSection()) : nullptr;
+    const QColor colour = own ? own->normal.border : palette().color(QPalette::Mid);
+    SkinPaint::frame(p, rect(), borderWidth_, colour);
 }

@@ -189,6 +189,43 @@ TEST_F(PageControlTest, HotTabAndBoldActiveCaptionAreDrawn)
     EXPECT_EQ(SkinFixture::pixel(*pages, pages->tabRect(0).topLeft() + QPoint(3, 3)), tab.pressed.color);
 }
 
+// The page's border lies inside its edge, in the page control's border colour (the plain
+// look's shadow colour without a skin); the page and what lies on it keep their places.
+TEST_F(PageControlTest, SheetBorderIsDrawnInsideThePageAtTheWidthSet)
+{
+    QTemporaryDir dir;
+    TsSkinManager manager;
+    for (bool skinned : {false, true}) {
+        if (skinned)
+            SkinFixture::useSkin(manager, dir.path(), QStringLiteral("AlterMetro"));
+        TsTabSheet *sheet = pages->ActivePage();
+        const QRect place = sheet->geometry();
+        const QRect content = sheet->findChild<QWidget *>()->geometry();
+        const QColor border = skinned ? manager.section(pages->SkinSection())->normal.border
+                                      : sheet->palette().color(QPalette::Mid);
+        for (int width : {0, 2, 3}) {
+            SCOPED_TRACE((skinned ? "skinned, width " : "plain, width ") + std::to_string(width));
+            sheet->setBorderWidth(width);
+            EXPECT_EQ(sheet->BorderWidth(), width);
+            EXPECT_EQ(sheet->geometry(), place);
+            EXPECT_EQ(sheet->findChild<QWidget *>()->geometry(), content);
+            const QImage image = pages->grab().toImage();
+            const QPoint o = place.topLeft();
+            const int w = place.width(), h = place.height();
+            // Walking in from each edge: `width` pixels of border, then the page's background.
+            for (int i = 0; i <= width; ++i) {
+                const bool inBorder = i < width;
+                const QPoint probes[] = {o + QPoint(i, h / 2), o + QPoint(w - 1 - i, h / 2),
+                                         o + QPoint(w / 2, i), o + QPoint(w / 2, h - 1 - i)};
+                for (const QPoint &at : probes)
+                    EXPECT_EQ(image.pixel(at) == border.rgba(), inBorder) << at.x() << "," << at.y();
+            }
+            EXPECT_EQ(image.pixel(o + QPoint(0, h / 2)) == image.pixel(o + QPoint(6, h / 2)), width == 0);
+        }
+        sheet->setBorderWidth(0);
+    }
+}
+
 TEST(TsAlphaImageList, DrawsEveryPictureAtTheListSize)
 {
     TsAlphaImageList list(32, 32);
