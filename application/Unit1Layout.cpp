@@ -241,6 +241,7 @@ void TForm1::createRibbon()
         return sheet;
     };
     sTabSheet2 = page("sTabSheet2", QStringLiteral("القائمة الرئيسية"), 2);
+    sTabSheet2->setBorderWidth(2);
     sTabSheet1 = page("sTabSheet1", QStringLiteral("اعدادات المظهر"), 3);
     sTabSheet4 = page("sTabSheet4", QStringLiteral("تعليمات"), 6);
     sPageControl1->setActivePage(sTabSheet2);
