@@ -8,6 +8,7 @@
 
 int main(int argc, char **argv)
 {
+    useProgramFonts();
     QApplication platform(argc, argv);
     initPlatform();
     TApplication application;

@@ -14,6 +14,20 @@
 #include "Unit8.h"
 #include "Unit9.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+void useProgramFonts()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return;
+    const std::filesystem::path fonts = program.parent_path().parent_path() / "fonts" / "fonts.conf";
+    if (std::filesystem::is_regular_file(fonts, error))
+        setenv("FONTCONFIG_FILE", fonts.c_str(), 0);
+}
+
 void initPlatform()
 {
     Pictures::initPictures();

@@ -2,6 +2,11 @@
 // Starting the program's platform and creating the ten forms in their fixed order, as
 // the main block does; the tests and the snapshot command build the program the same way.
 
+// Before the platform starts: unless told otherwise, fontconfig reads the fonts file
+// shipped beside the program, which maps the layouts' Windows families to the fonts
+// installed here and lets Arabic fall back to a font that has it.
+void useProgramFonts();
+
 // The run-time start of the layers below the forms: the embedded pictures, and errors
 // that data-aware controls meet inside event handling shown in the error box.
 void initPlatform();

@@ -110,6 +110,7 @@ void snapshotReports(const QString &out)
 
 int main(int argc, char **argv)
 {
+    useProgramFonts();
     QApplication platform(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: korvat-snapshot <outdir>\n");
