@@ -14,6 +14,5 @@ if [ ! -d "$data" ]; then
   "$build/bin/korvat-mkdata" --demo "$data"
 fi
 
-export FONTCONFIG_FILE="$root/fonts/fonts.conf"
 cd "$build/bin"
 exec ./Korvat
