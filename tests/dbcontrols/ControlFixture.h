@@ -2,7 +2,7 @@
 // Data-aware controls on a temporary data folder (the data layer's test fixture), in a
 // shown, active window so that focus and keys behave as for the operator.
 
-#include "../data/DataFixture.h"
+#include "DataFixture.h"
 #include "ControlErrors.h"
 
 #include <QFile>
