@@ -97,20 +97,22 @@ std::shared_ptr<TableFile> TTable::openFile() const
 void TTable::openTable()
 {
     file_ = openFile();
+    // A table that fails to open leaves nothing behind: it joins its file's views last.
     try {
         bindFields();
         if (filtered_ && filter_)
             filterField();
+        viewQuery_ = &file_->viewQuery(columns_, linkColumnName_, false);
+        rangeQuery_ = linkColumnName_.isEmpty() ? nullptr : &file_->viewQuery(columns_, linkColumnName_, true);
+        appliedRange_ = masterValue();
+        state_ = dsBrowse;
+        readView(true);
+        file_->attach(this);
     } catch (...) {
+        state_ = dsInactive;
         releaseFile();
         throw;
     }
-    viewQuery_ = &file_->viewQuery(columns_, linkColumnName_, false);
-    rangeQuery_ = linkColumnName_.isEmpty() ? nullptr : &file_->viewQuery(columns_, linkColumnName_, true);
-    file_->attach(this);
-    appliedRange_ = masterValue();
-    state_ = dsBrowse;
-    readView(true);
     notifyStateChanged();
     notifyDataSetChanged(true);
 }
