@@ -13,9 +13,7 @@ int main(int argc, char **argv)
     initPlatform();
     TApplication application;
     return runStartup([] {
-        Application->Initialize();
-        Application->setTitle(QStringLiteral("Velno-Drisk"));
-        createForms();
+        startProgram();
         return Application->Run();
     });
 }

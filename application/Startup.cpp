@@ -37,6 +37,13 @@ void initPlatform()
     });
 }
 
+void startProgram()
+{
+    Application->Initialize();
+    Application->setTitle(QStringLiteral("Velno-Drisk"));
+    createForms();
+}
+
 void createForms()
 {
     // The report forms follow the main window's workers, so they come after it; the

@@ -12,3 +12,7 @@ void useProgramFonts();
 void initPlatform();
 
 void createForms();
+
+// The main block's steps before its event loop: the application object initialised,
+// its title set, and the ten forms created.
+void startProgram();

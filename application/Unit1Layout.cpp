@@ -285,7 +285,9 @@ void TForm1::createAppearancePage()
 {
     const QFont tahoma = windowsFont(QStringLiteral("Tahoma"), 8);
     auto valueLabel = [&](const char *name, int x, int y) {
-        auto *label = place<TsLabel>(sTabSheet1, name, x, y, 20, 13);
+        // Wide enough for the longest value, -100.
+        const int width = QFontMetrics(tahoma).horizontalAdvance(QStringLiteral("-100")) + 2;
+        auto *label = place<TsLabel>(sTabSheet1, name, x, y, width, 13);
         label->setFont(tahoma);
         label->setFontColor(clBlack);
         label->setCaption(QStringLiteral("0"));
@@ -300,6 +302,8 @@ void TForm1::createAppearancePage()
         bar->setPageSize(24);
         bar->setFrequency(frequency);
         bar->setShowTicks(false);
+        // Like its caption, the scale reads left to right: 0 at the left end.
+        bar->setLayoutDirection(Qt::LeftToRight);
         return bar;
     };
     auto stickyLabel = [&](const char *name, QRect r, const QString &caption, TsTrackBar *bar) {

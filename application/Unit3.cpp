@@ -7,14 +7,8 @@ TForm3 *Form3 = nullptr;
 TForm3::TForm3()
 {
     using namespace FormKit;
-    setObjectName(QStringLiteral("Form3"));
-    setCaption(QStringLiteral("تعديل واضافة العمال المستفيدين من مهام التنقلات"));
-    setBorderStyle(bsSizeable);
-    setPosition(poDesktopCenter);
-    setLayoutDirection(Qt::RightToLeft);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    frameForm(*this, "Form3", QStringLiteral("تعديل واضافة العمال المستفيدين من مهام التنقلات"), bsSizeable,
+              poDesktopCenter);
     setClientSize(585, 249);
     setWindowFlag(Qt::WindowStaysOnTopHint);
 

@@ -100,8 +100,6 @@ void TForm9::sBitBtn32Click(QObject *)
         Form1->sBitBtn15->setEnabled(false);
     }
     Form1->Show();
-    Form1->raise();
-    Form1->activateWindow();
     Hide();
 }
 

@@ -1,5 +1,5 @@
 // The fixed texts of the two reports, byte for byte as the forms print them.
-// Generated once from the layouts' text tables; do not retype: tatweel counts matter.
+// Copied byte for byte; do not retype: tatweel counts matter.
 #include "ReportTexts.h"
 
 #include <QHash>

@@ -1,6 +1,7 @@
 // korvat-snapshot <outdir>: renders every window of the program, on a demonstration
 // data folder of its own, to PNG files for review.
 #include "Application.h"
+#include "QRPreview.h"
 #include "Regional.h"
 #include "Startup.h"
 #include "StringTool.h"
@@ -98,12 +99,20 @@ void snapshotReports(const QString &out)
     Money total;
     for (Form6->Table1->First(); !Form6->Table1->Eof(); Form6->Table1->Next())
         total += Form6->Table1Total->AsCurrency();
-    Form6->QRLabel62->Caption =
-        StringTool::NumberToWords(static_cast<qint32>(total.count() / 10000)) + QStringLiteral(" دينار جزائري ");
+    // The demo's months add up to whole dinars, which the amount line needs.
+    const QString words = total.count() % 10000 == 0
+        ? StringTool::NumberToWords(static_cast<qint32>(total.count() / 10000)) : QString();
+    Form6->QRLabel62->Caption = words + QStringLiteral(" دينار جزائري ");
     Form6->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-statement"));
     Form6->QuickRep1->printToPdf(out + QStringLiteral("/report-statement.pdf"));
     Form5->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-month"));
     Form5->QuickRep1->printToPdf(out + QStringLiteral("/report-month.pdf"));
+
+    // The preview window as the operator sees it, on a 1280 x 800 screen.
+    TQRStandardPreview preview(Form6->QuickRep1, Form6->QuickRep1->buildPages());
+    preview.resize(1280, 800);
+    preview.show();
+    save(&preview, out, QStringLiteral("report-preview"));
 }
 
 } // namespace
@@ -126,9 +135,7 @@ int main(int argc, char **argv)
         Workplace workplace(programFolder.absoluteFilePath(QStringLiteral("../Velno/Skins")));
         workplace.enter();
         TApplication application;
-        Application->Initialize();
-        Application->setTitle(QStringLiteral("Velno-Drisk"));
-        createForms();
+        startProgram();
         Form9->Show();
         save(Form9, out, QStringLiteral("login"));
         Form9->Hide();

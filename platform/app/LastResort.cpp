@@ -34,8 +34,6 @@ QString codeAddress(const QString &className)
 
 bool interactive()
 {
-    if (qEnvironmentVariable("KORVAT_NONINTERACTIVE") == QLatin1String("1"))
-        return false;
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
            && QGuiApplication::platformName() != QLatin1String("offscreen");
 }

@@ -13,8 +13,8 @@
 // the message ending in a full stop.
 QString lastResortText(const std::exception &error);
 
-// Shows the box (through the responder when one is installed; on stderr when
-// KORVAT_NONINTERACTIVE=1 or the platform is offscreen) and returns 1.
+// Shows the box (through the responder when one is installed; written to standard
+// error on the offscreen platform) and returns 1.
 int lastResort(const std::exception &error);
 
 // Runs the main block; an error escaping it goes to the last-resort handler.

@@ -175,6 +175,8 @@ void TQRStandardPreview::guarded(const std::function<void()> &command)
         command();
     } catch (const Exception &e) {
         QMessageBox::critical(this, windowTitle(), e.Message());
+    } catch (const std::exception &e) {
+        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
     }
 }
 

@@ -49,11 +49,16 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
     int textFlags = Qt::TextSingleLine;
     QSize text = caption.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, caption);
     if (text.width() > room) {
-        const QRect wrapped = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | Qt::TextWordWrap, caption);
-        if (wrapped.width() <= room && wrapped.height() <= height) {
-            textFlags = Qt::TextWordWrap;
-            text = wrapped.size();
-        } else {
+        // Between words first; a word longer than the room breaks where it must.
+        for (const int wrap : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
+            const QRect wrapped = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | wrap, caption);
+            if (wrapped.width() <= room && wrapped.height() <= height) {
+                textFlags = wrap;
+                text = wrapped.size();
+                break;
+            }
+        }
+        if (textFlags == Qt::TextSingleLine) {
             shown = fm.elidedText(caption, Qt::ElideRight, room);
             text = shown.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, shown);
         }

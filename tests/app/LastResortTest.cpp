@@ -12,15 +12,12 @@ struct ProbeRun
     QString out, err;
 };
 
-ProbeRun runProbe(const QString &failure, const QString &nonInteractive)
+// Offscreen, the box is written to standard error instead of waiting for a click.
+ProbeRun runProbe(const QString &failure)
 {
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    if (nonInteractive.isEmpty())
-        env.remove("KORVAT_NONINTERACTIVE");
-    else
-        env.insert("KORVAT_NONINTERACTIVE", nonInteractive);
     probe.setProcessEnvironment(env);
     probe.start(KORVAT_STARTUP_PROBE, {failure});
     if (!probe.waitForFinished(20000))
@@ -58,24 +55,22 @@ TEST(LastResort, FailedStartUpShowsTheBoxEndsWithOneAndShowsNoWindow)
         {"arabic", "Exception", QString::fromUtf8("خطأ.")},
     };
     for (const auto &c : cases) {
-        for (const char *nonInteractive : {"1", ""}) { // offscreen alone does not block either
-            SCOPED_TRACE(std::string(c.failure) + " noninteractive=" + nonInteractive);
-            const ProbeRun run = runProbe(c.failure, nonInteractive);
-            EXPECT_EQ(run.exitCode, 1);
-            EXPECT_TRUE(matchesBox(run.err, expectedBox(c.className, c.message))) << run.err.toStdString();
-            EXPECT_FALSE(run.out.contains("form shown"));
-        }
+        SCOPED_TRACE(c.failure);
+        const ProbeRun run = runProbe(c.failure);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(matchesBox(run.err, expectedBox(c.className, c.message))) << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains("form shown"));
     }
 }
 
 TEST(LastResort, SameFailurePrintsTheSameAddress)
 {
-    EXPECT_EQ(runProbe("own", "1").err, runProbe("own", "1").err);
+    EXPECT_EQ(runProbe("own").err, runProbe("own").err);
 }
 
 TEST(LastResort, StartUpWithoutFailureRunsAndEndsWithZero)
 {
-    const ProbeRun run = runProbe("none", "1");
+    const ProbeRun run = runProbe("none");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("form shown"));
     EXPECT_FALSE(run.err.contains("Application Error"));

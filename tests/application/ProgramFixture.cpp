@@ -62,9 +62,7 @@ void ProgramFixture::TearDown()
 void ProgramFixture::startProgram()
 {
     application_ = std::make_unique<TApplication>();
-    Application->Initialize();
-    Application->setTitle(QStringLiteral("Velno-Drisk"));
-    createForms();
+    ::startProgram();
 }
 
 QString ProgramFixture::dataFolder() const { return root_->filePath(QStringLiteral("Velno/DATA")); }

@@ -24,7 +24,7 @@ namespace {
 
 using StartupTest = ProgramFixture;
 
-TEST_F(StartupTest, FormsAreBuiltInOrderWithTheirTablesOpenAndNoneShown)
+TEST_F(StartupTest, FormsAreBuiltWithTheirTablesOpenAndNoneShown)
 {
     startProgram();
     EXPECT_EQ(Application->MainForm(), Form9);
@@ -66,7 +66,6 @@ TEST_P(StartupFailure, StopsBeforeAnyWindowWithTheApplicationErrorBox)
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("KORVAT_NONINTERACTIVE"), QStringLiteral("1"));
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(QDir::currentPath());
     program.start(QStringLiteral(KORVAT_PROGRAM), {});
