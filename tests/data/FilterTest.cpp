@@ -32,8 +32,9 @@ TEST_F(FilterTest, PrefixRuleAndExactMatch)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.filter.toStdString());
         t->setFilter(c.filter);
-        EXPECT_EQ(column(t, "Moin"), c.kept);
+        // The new view stands on its first record (the walk below left the last one current).
         EXPECT_EQ(t->RecNo(), c.kept.isEmpty() ? 0 : 1);
+        EXPECT_EQ(column(t, "Moin"), c.kept);
     }
     t->setFilter("Moin='ما*'");
     t->setFiltered(false);

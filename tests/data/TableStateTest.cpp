@@ -89,6 +89,13 @@ TEST_F(StateTest, MovesAndFlags)
     t->Prior();
     EXPECT_FALSE(t->Eof());
     EXPECT_EQ(name->AsString(), "b");
+    // Back to the first record: the start flag comes only with the move that cannot go on.
+    t->Prior();
+    EXPECT_FALSE(t->Bof());
+    EXPECT_EQ(name->AsString(), "a");
+    t->Prior();
+    EXPECT_TRUE(t->Bof());
+    EXPECT_EQ(name->AsString(), "a");
 
     QStringList walked;
     for (t->First(); !t->Eof(); t->Next())

@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 #include <termios.h>
 #include <unistd.h>
 
@@ -20,8 +21,8 @@ namespace {
 
 constexpr int MaxUserLength = 5;
 
-// Reads a line from the terminal without echoing it.
-QString askPassword(const QString &user)
+// Reads a line from the terminal without echoing it; nothing at the end of the input.
+std::optional<QString> askPassword(const QString &user)
 {
     std::fprintf(stderr, "Password for account \"%s\": ", qPrintable(user));
     std::fflush(stderr);
@@ -38,6 +39,8 @@ QString askPassword(const QString &user)
         tcsetattr(STDIN_FILENO, TCSANOW, &saved);
         std::fprintf(stderr, "\n");
     }
+    if (line.isNull())
+        return std::nullopt;
     return line;
 }
 
@@ -85,9 +88,16 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    for (std::size_t i = 0; i < accounts.size(); ++i)
-        if (asked[i])
-            accounts[i].password = askPassword(accounts[i].user);
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        if (!asked[i])
+            continue;
+        const std::optional<QString> password = askPassword(accounts[i].user);
+        if (!password) {
+            std::fprintf(stderr, "korvat-mkdata: no password given for account \"%s\"\n", qPrintable(accounts[i].user));
+            return 2;
+        }
+        accounts[i].password = *password;
+    }
     try {
         DataFolder::create(folder);
         DataFolder::writeAccounts(folder, accounts);
