@@ -29,7 +29,3 @@ Money Money::operator*(long double factor) const
     return fromExtendedCount(extendedCount() * factor);
 }
 
-Money Money::operator/(long double divisor) const
-{
-    return fromExtendedCount(extendedCount() / divisor);
-}

@@ -29,7 +29,6 @@ public:
 
     // The count times a factor in extended precision, rounded half to even.
     Money operator*(long double factor) const;
-    Money operator/(long double divisor) const;
 
     constexpr Money operator+(Money other) const { return Money(count_ + other.count_); }
     constexpr Money operator-(Money other) const { return Money(count_ - other.count_); }

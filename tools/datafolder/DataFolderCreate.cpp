@@ -28,7 +28,7 @@ QString createStatements(const TableSpec &table)
 void createTableFile(const QString &path, const TableSpec &table)
 {
     if (QFileInfo::exists(path))
-        throw CreateError(QStringLiteral("'%1' already exists").arg(path).toStdString());
+        throw CreateError(QStringLiteral("'%1' already exists").arg(path));
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
@@ -44,7 +44,7 @@ void createTableFile(const QString &path, const TableSpec &table)
     }
     sqlite3_close(db);
     if (!error.isEmpty())
-        throw CreateError(QStringLiteral("Cannot create '%1': %2").arg(path, error).toStdString());
+        throw CreateError(QStringLiteral("Cannot create '%1': %2").arg(path, error));
 }
 
 void create(const QString &folder)
@@ -53,9 +53,9 @@ void create(const QString &folder)
     for (const TableSpec &table : tables())
         if (QFileInfo::exists(dir.filePath(QString::fromLatin1(table.fileName))))
             throw CreateError(
-                QStringLiteral("'%1' already exists").arg(dir.filePath(QString::fromLatin1(table.fileName))).toStdString());
+                QStringLiteral("'%1' already exists").arg(dir.filePath(QString::fromLatin1(table.fileName))));
     if (!dir.mkpath(QStringLiteral(".")))
-        throw CreateError(QStringLiteral("Cannot create the folder '%1'").arg(folder).toStdString());
+        throw CreateError(QStringLiteral("Cannot create the folder '%1'").arg(folder));
     for (const TableSpec &table : tables())
         createTableFile(dir.filePath(QString::fromLatin1(table.fileName)), table);
 }

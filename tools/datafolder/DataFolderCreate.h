@@ -3,16 +3,17 @@
 // holding its table and indexes and no record. Nothing existing is ever overwritten.
 
 #include "DataFolderSchema.h"
+#include "Exception.h"
 
 #include <QString>
-#include <stdexcept>
 
 namespace DataFolder {
 
-class CreateError : public std::runtime_error
+class CreateError : public Exception
 {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
+    const char *ClassName() const override { return "CreateError"; }
 };
 
 // Creates `folder` (and its parents) when missing, then every table file. Refuses, before

@@ -103,9 +103,6 @@ int main(int argc, char **argv)
         DataFolder::writeAccounts(folder, accounts);
         if (demo)
             DataFolder::writeDemoData(folder);
-    } catch (const DataFolder::CreateError &error) {
-        std::fprintf(stderr, "korvat-mkdata: %s\n", error.what());
-        return 1;
     } catch (const Exception &error) {
         std::fprintf(stderr, "korvat-mkdata: %s\n", error.what());
         return 1;
