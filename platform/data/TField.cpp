@@ -233,3 +233,22 @@ QDateTime TDateField::AsDateTime() const
 }
 
 void TDateField::setAsDateTime(const QDateTime &value) { setAsDate(value.date()); }
+
+TField *createField(TTable *table, const QString &fieldName, TFieldType type, int size)
+{
+    switch (type) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo:
+        return new TStringField(table, fieldName, size);
+    case TFieldType::ftCurrency:
+        return new TCurrencyField(table, fieldName);
+    case TFieldType::ftAutoInc:
+        return new TAutoIncField(table, fieldName);
+    case TFieldType::ftDate:
+    case TFieldType::ftDateTime:
+    case TFieldType::ftTime:
+        return new TDateField(table, fieldName);
+    default:
+        return new TFloatField(table, fieldName);
+    }
+}

@@ -187,3 +187,8 @@ public:
 protected:
     QString textOf(const QVariant &value) const override;
 };
+
+// A field component of the class that holds `type` (numbers of other whole-number types
+// as floating point, memos as text, date and time types as dates); `size` counts the
+// characters of a text field.
+TField *createField(TTable *table, const QString &fieldName, TFieldType type, int size = 20);

@@ -17,6 +17,11 @@ TTable::~TTable()
     if (TDataSource *master = masterSource_.data())
         master->removeDetail(this);
     // Fields go first, while the table they reach is still whole.
+    deleteFields();
+}
+
+void TTable::deleteFields()
+{
     const std::vector<TField *> fields = std::move(fields_);
     for (TField *field : fields) {
         field->table_ = nullptr;
@@ -127,11 +132,7 @@ void TTable::releaseFile()
     linkColumn_ = -1;
     linkColumnName_.clear();
     if (defaultFields_) {
-        const std::vector<TField *> fields = std::move(fields_);
-        for (TField *field : fields) {
-            field->table_ = nullptr;
-            delete field;
-        }
+        deleteFields();
         defaultFields_ = false;
     }
 }
@@ -186,28 +187,8 @@ void TTable::bindFields()
 void TTable::createDefaultFields()
 {
     defaultFields_ = true;
-    for (const TableFile::Column &column : file_->columns()) {
-        switch (column.type.type) {
-        case TFieldType::ftString:
-        case TFieldType::ftMemo:
-            new TStringField(this, column.name, column.type.size > 0 ? column.type.size : 0x3fffffff);
-            break;
-        case TFieldType::ftCurrency:
-            new TCurrencyField(this, column.name);
-            break;
-        case TFieldType::ftAutoInc:
-            new TAutoIncField(this, column.name);
-            break;
-        case TFieldType::ftDate:
-        case TFieldType::ftDateTime:
-        case TFieldType::ftTime:
-            new TDateField(this, column.name);
-            break;
-        default:
-            new TFloatField(this, column.name);
-            break;
-        }
-    }
+    for (const TableFile::Column &column : file_->columns())
+        createField(this, column.name, column.type.type, column.type.size > 0 ? column.type.size : 0x3fffffff);
 }
 
 TField *TTable::FindField(const QString &fieldName) const

@@ -142,6 +142,7 @@ private:
     void releaseFile();
     void bindFields();
     void createDefaultFields();
+    void deleteFields();
 
     // Stored values of the current record and of a record of the view, and the checked
     // write into the pending record.

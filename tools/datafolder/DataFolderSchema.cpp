@@ -63,16 +63,8 @@ const TableSpec *findTable(const QString &fileName)
 
 void declareFields(TTable *table, const TableSpec &spec)
 {
-    for (const FieldSpec &field : spec.fields) {
-        const QString name = QString::fromLatin1(field.name);
-        switch (field.type) {
-        case TFieldType::ftString: new TStringField(table, name, field.size); break;
-        case TFieldType::ftFloat: new TFloatField(table, name); break;
-        case TFieldType::ftCurrency: new TCurrencyField(table, name); break;
-        case TFieldType::ftAutoInc: new TAutoIncField(table, name); break;
-        default: new TDateField(table, name); break;
-        }
-    }
+    for (const FieldSpec &field : spec.fields)
+        createField(table, QString::fromLatin1(field.name), field.type, field.size);
 }
 
 } // namespace DataFolder
