@@ -1,4 +1,4 @@
-#include "FormKit.h"
+#include "application/FormKit.h"
 
 #include <cmath>
 

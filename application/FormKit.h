@@ -3,10 +3,10 @@
 // fonts the layouts name, and the tables, data sources and field components a form
 // declares.
 
-#include "Form.h"
-#include "TDataSource.h"
-#include "TField.h"
-#include "TTable.h"
+#include "app/Form.h"
+#include "data/TDataSource.h"
+#include "data/TField.h"
+#include "data/TTable.h"
 
 #include <QFont>
 #include <QString>

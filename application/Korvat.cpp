@@ -1,8 +1,8 @@
 // The program's main block: starts the platform, names the application, creates the
 // ten forms in their fixed order and runs the event loop until the application ends.
-#include "Application.h"
-#include "LastResort.h"
-#include "Startup.h"
+#include "app/Application.h"
+#include "app/LastResort.h"
+#include "application/Startup.h"
 
 #include <QApplication>
 

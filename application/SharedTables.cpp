@@ -1,6 +1,6 @@
-#include "SharedTables.h"
+#include "application/SharedTables.h"
 
-#include "FormKit.h"
+#include "application/FormKit.h"
 
 using FormKit::declareNamedField;
 

@@ -3,7 +3,7 @@
 // dialog's and the main window's unused copy, with the same names) and the report forms'
 // view of the mission orders (every order field but the reduction percent).
 
-#include "TField.h"
+#include "data/TField.h"
 
 class TTable;
 

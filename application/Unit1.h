@@ -3,8 +3,8 @@
 // panels, the picture column, the bottom bar, the clock and the appearance track bars;
 // it also holds the skin managers of the whole program and the main tables.
 
-#include "Form.h"
-#include "SharedTables.h"
+#include "app/Form.h"
+#include "application/SharedTables.h"
 
 #include <QDateTime>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Unit10.h"
+#include "application/Unit10.h"
 
-#include "FormKit.h"
+#include "application/FormKit.h"
 
 TForm10 *Form10 = nullptr;
 

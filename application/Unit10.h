@@ -1,7 +1,7 @@
 #pragma once
 // The password dialog.
 
-#include "Form.h"
+#include "app/Form.h"
 
 class TForm10 : public TForm
 {

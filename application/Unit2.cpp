@@ -1,6 +1,6 @@
-#include "Unit2.h"
+#include "application/Unit2.h"
 
-#include "FormKit.h"
+#include "application/FormKit.h"
 
 TForm2 *Form2 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The establishment settings dialog.
 
-#include "Form.h"
+#include "app/Form.h"
 
 class TForm2 : public TForm
 {

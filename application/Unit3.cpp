@@ -1,6 +1,6 @@
-#include "Unit3.h"
+#include "application/Unit3.h"
 
-#include "FormKit.h"
+#include "application/FormKit.h"
 
 TForm3 *Form3 = nullptr;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The worker dialog and its four-level classification of posts.
 
-#include "Form.h"
-#include "SharedTables.h"
+#include "app/Form.h"
+#include "application/SharedTables.h"
 
 class TDataSource;
 class TTable;

@@ -1,6 +1,6 @@
-#include "Unit4.h"
+#include "application/Unit4.h"
 
-#include "FormKit.h"
+#include "application/FormKit.h"
 
 TForm4 *Form4 = nullptr;
 

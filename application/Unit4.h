@@ -1,7 +1,7 @@
 #pragma once
 // The about box.
 
-#include "Form.h"
+#include "app/Form.h"
 
 class TForm4 : public TForm
 {

@@ -1,7 +1,7 @@
-#include "Unit5.h"
+#include "application/Unit5.h"
 
-#include "FormKit.h"
-#include "Unit1.h"
+#include "application/FormKit.h"
+#include "application/Unit1.h"
 
 TForm5 *Form5 = nullptr;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The month's mission table: a report layout, never shown.
 
-#include "Form.h"
-#include "MonthTableLayout.h"
-#include "SharedTables.h"
+#include "app/Form.h"
+#include "application/SharedTables.h"
+#include "application/reports/MonthTableLayout.h"
 
 class TForm5 : public TForm, public ReportOrderFields, public MonthTableReport
 {

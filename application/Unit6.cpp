@@ -1,7 +1,7 @@
-#include "Unit6.h"
+#include "application/Unit6.h"
 
-#include "FormKit.h"
-#include "Unit1.h"
+#include "application/FormKit.h"
+#include "application/Unit1.h"
 
 TForm6 *Form6 = nullptr;
 

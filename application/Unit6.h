@@ -1,9 +1,9 @@
 #pragma once
 // The expense statement: a report layout, never shown.
 
-#include "Form.h"
-#include "ExpenseStatementLayout.h"
-#include "SharedTables.h"
+#include "app/Form.h"
+#include "application/SharedTables.h"
+#include "application/reports/ExpenseStatementLayout.h"
 
 class TForm6 : public TForm, public ReportOrderFields, public ExpenseStatementReport
 {

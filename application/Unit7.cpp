@@ -1,7 +1,7 @@
-#include "Unit7.h"
+#include "application/Unit7.h"
 
-#include "FormKit.h"
-#include "TsComboBox.h"
+#include "application/FormKit.h"
+#include "skin/TsComboBox.h"
 
 TForm7 *Form7 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The accounting settings dialog: the financial year and the rate groups.
 
-#include "Form.h"
+#include "app/Form.h"
 
 class TsComboBox;
 

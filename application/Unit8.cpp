@@ -1,6 +1,6 @@
-#include "Unit8.h"
+#include "application/Unit8.h"
 
-#include "FormKit.h"
+#include "application/FormKit.h"
 
 TForm8 *Form8 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The reference-data editor.
 
-#include "Form.h"
+#include "app/Form.h"
 
 class TForm8 : public TForm
 {

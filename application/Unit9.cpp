@@ -1,16 +1,16 @@
-#include "Unit9.h"
+#include "application/Unit9.h"
 
-#include "Application.h"
-#include "FormKit.h"
-#include "Image.h"
-#include "PasswordHash.h"
-#include "Pictures.h"
-#include "TDBLookupComboBox.h"
-#include "TsBitBtn.h"
-#include "TsEdit.h"
-#include "TsLabel.h"
-#include "TsSpeedButton.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "app/Image.h"
+#include "application/FormKit.h"
+#include "application/Unit1.h"
+#include "data/PasswordHash.h"
+#include "dbcontrols/TDBLookupComboBox.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsEdit.h"
+#include "skin/TsLabel.h"
+#include "skin/TsSpeedButton.h"
+#include "tools/pictures/Pictures.h"
 
 TForm9 *Form9 = nullptr;
 

@@ -3,7 +3,7 @@
 // the two buttons. The restricted account gets a main window with eight controls
 // disabled for the rest of the run.
 
-#include "Form.h"
+#include "app/Form.h"
 
 class TAutoIncField;
 class TDataSource;

@@ -1,8 +1,8 @@
-#include "Workplace.h"
+#include "application/Workplace.h"
 
-#include "Accounts.h"
-#include "DataFolderCreate.h"
-#include "DemoData.h"
+#include "tools/datafolder/Accounts.h"
+#include "tools/datafolder/DataFolderCreate.h"
+#include "tools/datafolder/DemoData.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "StringTool.h"
-#include "StringToolDetail.h"
+#include "stringtool/StringTool.h"
+#include "stringtool/StringToolDetail.h"
 
 #include <QStringBuilder>
 

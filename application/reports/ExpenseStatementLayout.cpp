@@ -2,11 +2,11 @@
 // corner of the area inside the margins. Only the texts read right to left; the items
 // stand where they are placed.
 
-#include "ExpenseStatementLayout.h"
+#include "application/reports/ExpenseStatementLayout.h"
 
-#include "LayoutKit.h"
-#include "QRTableDataSet.h"
-#include "ReportTexts.h"
+#include "application/reports/LayoutKit.h"
+#include "application/reports/ReportTexts.h"
+#include "report/QRTableDataSet.h"
 
 #include <tuple>
 

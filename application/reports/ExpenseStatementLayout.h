@@ -4,8 +4,8 @@
 // orders of the month; the statement preview sets the rate captions, the amount in
 // words and which amount column is black (the other prints white on white).
 
-#include "QRBands.h"
-#include "QRItems.h"
+#include "report/QRBands.h"
+#include "report/QRItems.h"
 
 class TTable;
 

@@ -1,4 +1,4 @@
-#include "LayoutKit.h"
+#include "application/reports/LayoutKit.h"
 
 namespace LayoutKit {
 

@@ -2,8 +2,8 @@
 // Small helpers the report layouts share: an item placed by its left and right edge
 // and its top, in millimetres from the band's top-left corner.
 
-#include "QRBands.h"
-#include "QRItems.h"
+#include "report/QRBands.h"
+#include "report/QRItems.h"
 
 namespace LayoutKit {
 

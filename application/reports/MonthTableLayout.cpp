@@ -1,10 +1,10 @@
 // The month table's layout, in millimetres from each band's top-left corner.
 
-#include "MonthTableLayout.h"
+#include "application/reports/MonthTableLayout.h"
 
-#include "LayoutKit.h"
-#include "QRTableDataSet.h"
-#include "ReportTexts.h"
+#include "application/reports/LayoutKit.h"
+#include "application/reports/ReportTexts.h"
+#include "report/QRTableDataSet.h"
 
 using LayoutKit::font;
 using LayoutKit::place;

@@ -2,8 +2,8 @@
 // The month's mission table: the orders of one worker and month as ruled rows of two
 // lines under fifteen column titles, closed by a totals row of meals and nights.
 
-#include "QRBands.h"
-#include "QRItems.h"
+#include "report/QRBands.h"
+#include "report/QRItems.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // The fixed texts of the two reports, byte for byte as the forms print them.
 // Copied byte for byte; do not retype: tatweel counts matter.
-#include "ReportTexts.h"
+#include "application/reports/ReportTexts.h"
 
 #include <QHash>
 

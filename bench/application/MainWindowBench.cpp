@@ -1,10 +1,10 @@
 // A track bar move on the real main window: the default manager re-applies its skin and
 // the window repaints. The whole must fit in one frame (16 ms).
-#include "Application.h"
-#include "Startup.h"
-#include "TsTrackBar.h"
-#include "Unit1.h"
-#include "Workplace.h"
+#include "app/Application.h"
+#include "application/Startup.h"
+#include "application/Unit1.h"
+#include "application/Workplace.h"
+#include "skin/TsTrackBar.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

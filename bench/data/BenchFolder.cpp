@@ -1,8 +1,8 @@
-#include "BenchFolder.h"
+#include "bench/data/BenchFolder.h"
 
-#include "DataFolderCreate.h"
-#include "SqlStatement.h"
-#include "TableFile.h"
+#include "data/SqlStatement.h"
+#include "data/TableFile.h"
+#include "tools/datafolder/DataFolderCreate.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // Moving the workers table to another worker and reading its orders through the detail
 // view, against the same indexed query made directly through SQLite; and opening the
 // eight tables of a data folder of 1,000,000 orders.
-#include "BenchFolder.h"
-#include "DataFolderSchema.h"
-#include "SqlStatement.h"
-#include "TDataSource.h"
-#include "TTable.h"
-#include "TableFile.h"
+#include "bench/data/BenchFolder.h"
+#include "data/SqlStatement.h"
+#include "data/TDataSource.h"
+#include "data/TTable.h"
+#include "data/TableFile.h"
+#include "tools/datafolder/DataFolderSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>

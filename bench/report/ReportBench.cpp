@@ -1,10 +1,10 @@
 // Building the reports' pages over real table files: the month table for a month of
 // 1,000 orders and the expense statement for 100 (target: under 16 ms).
-#include "DataFolderCreate.h"
-#include "ExpenseStatementLayout.h"
-#include "MonthTableLayout.h"
-#include "QRPage.h"
-#include "ReportTables.h"
+#include "application/reports/ExpenseStatementLayout.h"
+#include "application/reports/MonthTableLayout.h"
+#include "application/reports/sample/ReportTables.h"
+#include "report/QRPage.h"
+#include "tools/datafolder/DataFolderCreate.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // Re-applying the default skin after a hue change on a window the size of the main window
 // with a few hundred skinned controls: the re-apply plus a forced repaint of the whole
 // window must fit in one frame (16 ms).
-#include "TsBitBtn.h"
-#include "TsEdit.h"
-#include "TsLabel.h"
-#include "TsPanel.h"
-#include "TsSkinManager.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsEdit.h"
+#include "skin/TsLabel.h"
+#include "skin/TsPanel.h"
+#include "skin/TsSkinManager.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // Writing every number from 1 to 10,000,000 in words once; reports the time per call.
 
-#include "StringTool.h"
+#include "stringtool/StringTool.h"
 
 #include <benchmark/benchmark.h>
 

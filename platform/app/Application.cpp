@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "MessageText.h"
+#include "app/MessageText.h"
 
 #include <QApplication>
 #include <QCoreApplication>

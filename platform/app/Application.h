@@ -2,9 +2,9 @@
 // The application object: the title, the forms it creates and owns, the main form,
 // the event loop, termination, and every modal box of the program.
 
-#include "ErrorGuard.h"
-#include "Form.h"
-#include "MsgDlg.h"
+#include "app/ErrorGuard.h"
+#include "app/Form.h"
+#include "app/MsgDlg.h"
 
 #include <QObject>
 #include <QString>

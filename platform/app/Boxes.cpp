@@ -1,7 +1,7 @@
 // The application object's modal boxes: through the responder when one is installed,
 // else real message boxes.
-#include "Application.h"
-#include "MessageText.h"
+#include "app/Application.h"
+#include "app/MessageText.h"
 
 #include <QMessageBox>
 #include <QPushButton>

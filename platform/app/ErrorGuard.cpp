@@ -1,8 +1,8 @@
-#include "ErrorGuard.h"
+#include "app/ErrorGuard.h"
 
-#include "Application.h"
-#include "Exception.h"
-#include "MessageText.h"
+#include "app/Application.h"
+#include "app/MessageText.h"
+#include "regional/Exception.h"
 
 #include <cstdio>
 

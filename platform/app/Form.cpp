@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "app/Form.h"
 
-#include "Application.h"
-#include "ErrorGuard.h"
+#include "app/Application.h"
+#include "app/ErrorGuard.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -2,8 +2,8 @@
 // A top-level window of the program: caption, frame, client size, starting place,
 // showing, hiding, closing with a close action, and modal showing.
 
-#include "Exception.h"
-#include "MsgDlg.h"
+#include "app/MsgDlg.h"
+#include "regional/Exception.h"
 
 #include <QPointer>
 #include <QSize>

@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "app/Image.h"
 
-#include "Picture.h"
+#include "app/Picture.h"
 
 #include <QPainter>
 

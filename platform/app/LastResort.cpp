@@ -1,7 +1,7 @@
-#include "LastResort.h"
+#include "app/LastResort.h"
 
-#include "Application.h"
-#include "MessageText.h"
+#include "app/Application.h"
+#include "app/MessageText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

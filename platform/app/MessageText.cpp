@@ -1,6 +1,6 @@
-#include "MessageText.h"
+#include "app/MessageText.h"
 
-#include "Exception.h"
+#include "regional/Exception.h"
 
 QString withFullStop(const QString &message)
 {

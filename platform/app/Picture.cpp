@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "app/Picture.h"
 
 #include <QFile>
 

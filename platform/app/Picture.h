@@ -2,7 +2,7 @@
 // Pictures the forms carry: JPEG decoded with libjpeg (decompression only), PNG and
 // other formats through Qt.
 
-#include "Exception.h"
+#include "regional/Exception.h"
 
 #include <QByteArray>
 #include <QImage>

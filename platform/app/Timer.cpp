@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "app/Timer.h"
 
-#include "ErrorGuard.h"
+#include "app/ErrorGuard.h"
 
 TTimer::TTimer(QObject *owner) : QObject(owner)
 {

@@ -1,4 +1,4 @@
-#include "FieldType.h"
+#include "data/FieldType.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "FilterExpression.h"
+#include "data/FilterExpression.h"
 
-#include "EDatabaseError.h"
+#include "data/EDatabaseError.h"
 
 namespace {
 

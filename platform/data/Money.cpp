@@ -1,4 +1,4 @@
-#include "Money.h"
+#include "data/Money.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "PasswordHash.h"
+#include "data/PasswordHash.h"
 
-#include "Exception.h"
+#include "regional/Exception.h"
 
 #include <sodium.h>
 

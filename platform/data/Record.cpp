@@ -1,4 +1,4 @@
-#include "Record.h"
+#include "data/Record.h"
 
 StoredValue StoredValue::fromVariant(const QVariant &value)
 {

@@ -1,6 +1,6 @@
-#include "SqlStatement.h"
+#include "data/SqlStatement.h"
 
-#include "EDatabaseError.h"
+#include "data/EDatabaseError.h"
 
 #include <sqlite3.h>
 

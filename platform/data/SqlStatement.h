@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "Record.h"
+#include "data/Record.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

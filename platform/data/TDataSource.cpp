@@ -1,6 +1,6 @@
-#include "TDataSource.h"
+#include "data/TDataSource.h"
 
-#include "TTable.h"
+#include "data/TTable.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "TField.h"
+#include "data/TField.h"
 
-#include "Regional.h"
-#include "TTable.h"
+#include "data/TTable.h"
+#include "regional/Regional.h"
 
 #include <cmath>
 

@@ -16,8 +16,8 @@
 // Blank: empty text for text fields; numbers, money and dates read "" as text and 0 as
 // numbers. Writing an empty text makes any field blank.
 
-#include "FieldType.h"
-#include "Money.h"
+#include "data/FieldType.h"
+#include "data/Money.h"
 
 #include <QDate>
 #include <QDateTime>

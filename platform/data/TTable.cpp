@@ -1,9 +1,9 @@
 // TTable: properties, opening and closing, fields, notifications.
-#include "TTable.h"
+#include "data/TTable.h"
 
-#include "FilterExpression.h"
-#include "TDataSource.h"
-#include "TableFile.h"
+#include "data/FilterExpression.h"
+#include "data/TDataSource.h"
+#include "data/TableFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -33,9 +33,9 @@
 // read) is refused ("Record changed by another user" / "Record deleted by another
 // user"); the table stays in edit mode with the pending values.
 
-#include "EDatabaseError.h"
-#include "Record.h"
-#include "TField.h"
+#include "data/EDatabaseError.h"
+#include "data/Record.h"
+#include "data/TField.h"
 
 #include <QObject>
 #include <QPointer>

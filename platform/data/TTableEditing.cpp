@@ -1,8 +1,8 @@
 // TTable: appending, editing, posting, cancelling, deleting and emptying.
-#include "TTable.h"
+#include "data/TTable.h"
 
-#include "TDataSource.h"
-#include "TableFile.h"
+#include "data/TDataSource.h"
+#include "data/TableFile.h"
 
 
 void TTable::checkCanModify() const

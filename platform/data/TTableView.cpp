@@ -1,9 +1,9 @@
 // TTable: the view (range, filter, order), moving in it, and following a master.
-#include "TTable.h"
+#include "data/TTable.h"
 
-#include "FilterExpression.h"
-#include "TDataSource.h"
-#include "TableFile.h"
+#include "data/FilterExpression.h"
+#include "data/TDataSource.h"
+#include "data/TableFile.h"
 
 void TTable::setCurrent(int index, bool bof, bool eof)
 {

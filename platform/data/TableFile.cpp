@@ -1,7 +1,7 @@
-#include "TableFile.h"
+#include "data/TableFile.h"
 
-#include "EDatabaseError.h"
-#include "SqlStatement.h"
+#include "data/EDatabaseError.h"
+#include "data/SqlStatement.h"
 
 #include <QFileInfo>
 

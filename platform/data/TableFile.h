@@ -5,8 +5,8 @@
 //
 // Errors are EDatabaseError with plain messages; the table component adds its name.
 
-#include "FieldType.h"
-#include "Record.h"
+#include "data/FieldType.h"
+#include "data/Record.h"
 
 #include <QString>
 #include <QVariant>

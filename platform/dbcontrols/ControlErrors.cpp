@@ -1,4 +1,4 @@
-#include "ControlErrors.h"
+#include "dbcontrols/ControlErrors.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "EditInput.h"
+#include "dbcontrols/EditInput.h"
 
-#include "Regional.h"
+#include "regional/Regional.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 #pragma once
 // What a key does to a data-aware edit, and which characters a field's edit takes.
 
-#include "FieldType.h"
+#include "data/FieldType.h"
 
 #include <QString>
 

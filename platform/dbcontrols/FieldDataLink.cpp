@@ -1,7 +1,7 @@
-#include "FieldDataLink.h"
+#include "dbcontrols/FieldDataLink.h"
 
-#include "TField.h"
-#include "TTable.h"
+#include "data/TField.h"
+#include "data/TTable.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // field by name whenever asked, since a table drops and rebuilds its fields on close and
 // open, and tells its control about the changes that concern it.
 
-#include "TDataSource.h"
+#include "data/TDataSource.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "IncrementalSearch.h"
+#include "dbcontrols/IncrementalSearch.h"
 
 #include <QElapsedTimer>
 

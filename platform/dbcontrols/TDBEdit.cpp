@@ -1,9 +1,9 @@
-#include "TDBEdit.h"
+#include "dbcontrols/TDBEdit.h"
 
-#include "ControlErrors.h"
-#include "EditInput.h"
-#include "FieldDataLink.h"
-#include "TField.h"
+#include "data/TField.h"
+#include "dbcontrols/ControlErrors.h"
+#include "dbcontrols/EditInput.h"
+#include "dbcontrols/FieldDataLink.h"
 
 #include <QApplication>
 #include <QFocusEvent>

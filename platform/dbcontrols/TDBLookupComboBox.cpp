@@ -1,9 +1,9 @@
-#include "TDBLookupComboBox.h"
+#include "dbcontrols/TDBLookupComboBox.h"
 
-#include "ControlErrors.h"
-#include "FieldDataLink.h"
-#include "TField.h"
-#include "TTable.h"
+#include "data/TField.h"
+#include "data/TTable.h"
+#include "dbcontrols/ControlErrors.h"
+#include "dbcontrols/FieldDataLink.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

@@ -17,7 +17,7 @@
 // is a text field. A refusal of the list table (its pending
 // edit cannot be posted) goes to DbControls::reportError and nothing is chosen.
 
-#include "IncrementalSearch.h"
+#include "dbcontrols/IncrementalSearch.h"
 
 #include <QComboBox>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "TDBText.h"
+#include "dbcontrols/TDBText.h"
 
-#include "FieldDataLink.h"
-#include "TField.h"
+#include "data/TField.h"
+#include "dbcontrols/FieldDataLink.h"
 
 TDBText::TDBText(QWidget *parent)
     : QLabel(parent),

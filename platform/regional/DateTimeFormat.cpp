@@ -1,6 +1,6 @@
-#include "DateTimeFormat.h"
+#include "regional/DateTimeFormat.h"
 
-#include "Regional.h"
+#include "regional/Regional.h"
 
 namespace Regional {
 

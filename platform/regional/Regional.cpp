@@ -1,6 +1,6 @@
-#include "Regional.h"
+#include "regional/Regional.h"
 
-#include "Exception.h"
+#include "regional/Exception.h"
 
 #include <QRegularExpression>
 

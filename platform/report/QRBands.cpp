@@ -1,6 +1,6 @@
-#include "QRBands.h"
+#include "report/QRBands.h"
 
-#include "QRItems.h"
+#include "report/QRItems.h"
 
 TQRBand::TQRBand(TQuickRep *report, TQRBandType type) : QObject(report), BandType(type) {}
 

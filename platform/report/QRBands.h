@@ -2,8 +2,8 @@
 // A report component and its bands. The report owns its bands and the bands their
 // items, as Qt children; they print in the order they were created.
 
-#include "QRDataSet.h"
-#include "QRTypes.h"
+#include "report/QRDataSet.h"
+#include "report/QRTypes.h"
 
 #include <QObject>
 #include <QSizeF>

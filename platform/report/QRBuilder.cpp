@@ -2,10 +2,10 @@
 // sub-detail over its view, then the summary bands. A band that does not fit above
 // the bottom margin starts a new page, unless the page is still empty.
 
-#include "QRBands.h"
-#include "QRDataSet.h"
-#include "QRItems.h"
-#include "QRPage.h"
+#include "report/QRBands.h"
+#include "report/QRDataSet.h"
+#include "report/QRItems.h"
+#include "report/QRPage.h"
 
 namespace {
 

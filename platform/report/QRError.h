@@ -1,7 +1,7 @@
 #pragma once
 // Errors of the report layer: a bad expression, an unknown table or field, a bad report file.
 
-#include "Exception.h"
+#include "regional/Exception.h"
 
 class EQRError : public Exception
 {

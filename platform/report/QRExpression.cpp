@@ -1,9 +1,9 @@
-#include "QRExpression.h"
+#include "report/QRExpression.h"
 
-#include "QRDataSet.h"
-#include "QRError.h"
-#include "QRNumeric.h"
-#include "Regional.h"
+#include "regional/Regional.h"
+#include "report/QRDataSet.h"
+#include "report/QRError.h"
+#include "report/QRNumeric.h"
 
 QString QRValue::toString() const
 {

@@ -1,7 +1,7 @@
-#include "QRFile.h"
+#include "report/QRFile.h"
 
-#include "QRError.h"
-#include "QRPage.h"
+#include "report/QRError.h"
+#include "report/QRPage.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "QRItems.h"
+#include "report/QRItems.h"
 
-#include "QRBands.h"
-#include "QRDataSet.h"
+#include "report/QRBands.h"
+#include "report/QRDataSet.h"
 
 TQRPrintable::TQRPrintable(TQRBand *band) : QObject(band) {}
 

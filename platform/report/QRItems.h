@@ -2,10 +2,10 @@
 // The printable items of a band: each has a fixed box in millimetres from the band's
 // top-left corner and adds its primitives to a page when its band prints.
 
-#include "QRDataSet.h"
-#include "QRExpression.h"
-#include "QRPage.h"
-#include "QRTypes.h"
+#include "report/QRDataSet.h"
+#include "report/QRExpression.h"
+#include "report/QRPage.h"
+#include "report/QRTypes.h"
 
 #include <QObject>
 #include <QPointF>

@@ -1,7 +1,7 @@
-#include "QRNumeric.h"
+#include "report/QRNumeric.h"
 
-#include "QRError.h"
-#include "Regional.h"
+#include "regional/Regional.h"
+#include "report/QRError.h"
 
 #include <algorithm>
 #include <cmath>

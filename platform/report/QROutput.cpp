@@ -1,9 +1,9 @@
-#include "QROutput.h"
+#include "report/QROutput.h"
 
-#include "QRBands.h"
-#include "QRError.h"
-#include "QRPage.h"
-#include "QRPainter.h"
+#include "report/QRBands.h"
+#include "report/QRError.h"
+#include "report/QRPage.h"
+#include "report/QRPainter.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Built pages: simple primitives in millimetres from the paper's top-left corner.
 // They hold text as text (never recorded drawing), so every device lays it out anew.
 
-#include "QRTypes.h"
+#include "report/QRTypes.h"
 
 #include <QRectF>
 #include <QSizeF>

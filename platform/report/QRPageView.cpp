@@ -1,6 +1,6 @@
-#include "QRPageView.h"
+#include "report/QRPageView.h"
 
-#include "QRPainter.h"
+#include "report/QRPainter.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows one built page at a zoom, on a white sheet, through the report painter.
 
-#include "QRPage.h"
+#include "report/QRPage.h"
 
 #include <QSizeF>
 #include <QWidget>

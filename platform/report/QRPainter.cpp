@@ -1,6 +1,6 @@
-#include "QRPainter.h"
+#include "report/QRPainter.h"
 
-#include "QRPage.h"
+#include "report/QRPage.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,10 +1,10 @@
-#include "QRPreview.h"
+#include "report/QRPreview.h"
 
-#include "QRBands.h"
-#include "QRFile.h"
-#include "QROutput.h"
-#include "QRPageView.h"
-#include "Exception.h"
+#include "regional/Exception.h"
+#include "report/QRBands.h"
+#include "report/QRFile.h"
+#include "report/QROutput.h"
+#include "report/QRPageView.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // The standard preview window: shows built pages, zooms, pages, prints (building the
 // report again from its tables as they stand), saves and loads report files.
 
-#include "QRPage.h"
+#include "report/QRPage.h"
 
 #include <QMainWindow>
 #include <QPointer>

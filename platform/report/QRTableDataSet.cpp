@@ -1,6 +1,6 @@
-#include "QRTableDataSet.h"
+#include "report/QRTableDataSet.h"
 
-#include "TTable.h"
+#include "data/TTable.h"
 
 QRTableDataSet::QRTableDataSet(TTable *table) : QObject(table), table_(table)
 {

@@ -3,7 +3,7 @@
 // table, so a report never outlives the link to the table it prints.
 //   band->DataSet = table;   (a TTable *: QRDataSetRef makes the adapter)
 
-#include "QRDataSet.h"
+#include "report/QRDataSet.h"
 
 #include <QObject>
 

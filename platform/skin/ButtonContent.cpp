@@ -1,4 +1,4 @@
-#include "ButtonContent.h"
+#include "skin/ButtonContent.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "PageFade.h"
+#include "skin/PageFade.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

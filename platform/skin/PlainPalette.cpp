@@ -1,4 +1,4 @@
-#include "PlainPalette.h"
+#include "skin/PlainPalette.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "Recolour.h"
+#include "skin/Recolour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // by the offset (degrees) and its saturation scaled by (100 + saturation) / 100, so -100 gives
 // grey and 100 doubles it. Lightness and alpha stay as they are.
 
-#include "SkinData.h"
+#include "skin/SkinData.h"
 
 namespace Recolour {
 

@@ -1,6 +1,6 @@
-#include "SkinArchive.h"
+#include "skin/SkinArchive.h"
 
-#include "SkinError.h"
+#include "skin/SkinError.h"
 
 #include <QDataStream>
 #include <QIODevice>

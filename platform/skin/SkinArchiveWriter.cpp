@@ -1,6 +1,6 @@
-#include "SkinArchiveWriter.h"
+#include "skin/SkinArchiveWriter.h"
 
-#include "SkinArchive.h"
+#include "skin/SkinArchive.h"
 
 #include <QDataStream>
 #include <QIODevice>

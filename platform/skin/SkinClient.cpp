@@ -1,7 +1,7 @@
-#include "SkinClient.h"
+#include "skin/SkinClient.h"
 
-#include "PlainPalette.h"
-#include "TsSkinManager.h"
+#include "skin/PlainPalette.h"
+#include "skin/TsSkinManager.h"
 
 #include <QWidget>
 

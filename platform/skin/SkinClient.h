@@ -3,8 +3,8 @@
 // manager), its skin section, and the re-apply that gives it that manager's palette and
 // repaints it. All skinned controls are registered so a manager can reach the ones it draws.
 
-#include "SectionStyle.h"
-#include "TsSkinManager.h"
+#include "skin/SectionStyle.h"
+#include "skin/TsSkinManager.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "SkinData.h"
+#include "skin/SkinData.h"
 
 const QStringList &SkinData::requiredSections()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A loaded skin: its name and its sections by section name.
 
-#include "SectionStyle.h"
+#include "skin/SectionStyle.h"
 
 #include <QHash>
 #include <QStringList>

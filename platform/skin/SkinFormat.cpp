@@ -1,6 +1,6 @@
-#include "SkinFormat.h"
+#include "skin/SkinFormat.h"
 
-#include "SkinError.h"
+#include "skin/SkinError.h"
 
 #include <QRegularExpression>
 

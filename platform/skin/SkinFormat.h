@@ -7,7 +7,7 @@
 //                     Hot..., Pressed... (HotColor, PressedText, ...): the other states
 //                     DisabledText, BorderWidth, Radius, Picture=<file>, Inherit=<earlier section>
 
-#include "SkinData.h"
+#include "skin/SkinData.h"
 
 #include <QByteArray>
 #include <QHash>

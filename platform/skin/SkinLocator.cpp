@@ -1,8 +1,8 @@
-#include "SkinLocator.h"
+#include "skin/SkinLocator.h"
 
-#include "SkinArchive.h"
-#include "SkinError.h"
-#include "SkinFormat.h"
+#include "skin/SkinArchive.h"
+#include "skin/SkinError.h"
+#include "skin/SkinFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // directory, and a skin folder "<dir>/<name>/" relative to the folder of the program file.
 // The directory is given as the forms write it ("..\Velno\Skins").
 
-#include "SkinData.h"
+#include "skin/SkinData.h"
 
 #include <QStringList>
 

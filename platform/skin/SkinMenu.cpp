@@ -1,8 +1,8 @@
-#include "SkinMenu.h"
+#include "skin/SkinMenu.h"
 
-#include "PlainPalette.h"
-#include "SkinMenuStyle.h"
-#include "TsSkinManager.h"
+#include "skin/PlainPalette.h"
+#include "skin/SkinMenuStyle.h"
+#include "skin/TsSkinManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>

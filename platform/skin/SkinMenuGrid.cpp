@@ -1,6 +1,6 @@
-#include "SkinMenuGrid.h"
+#include "skin/SkinMenuGrid.h"
 
-#include "SkinMenuStyle.h"
+#include "skin/SkinMenuStyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "SkinMenuStyle.h"
+#include "skin/SkinMenuStyle.h"
 
-#include "SkinPaint.h"
-#include "TsSkinManager.h"
+#include "skin/SkinPaint.h"
+#include "skin/TsSkinManager.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>

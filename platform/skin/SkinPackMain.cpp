@@ -1,9 +1,9 @@
 // Build-time packer: korvat-skin-pack <skin folder> <output.asz>. Checks the skin reads
 // cleanly before packing it, so a broken skin fails the build rather than the program.
-#include "SkinArchive.h"
-#include "SkinArchiveWriter.h"
-#include "SkinError.h"
-#include "SkinFormat.h"
+#include "skin/SkinArchive.h"
+#include "skin/SkinArchiveWriter.h"
+#include "skin/SkinError.h"
+#include "skin/SkinFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "SkinPaint.h"
+#include "skin/SkinPaint.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing a skin section: the gradient, the picture and the border of one state.
 
-#include "SectionStyle.h"
+#include "skin/SectionStyle.h"
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "TsAlphaImageList.h"
+#include "skin/TsAlphaImageList.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TsBitBtn.h"
+#include "skin/TsBitBtn.h"
 
-#include "SkinPaint.h"
+#include "skin/SkinPaint.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // A skinned push button (section "BUTTON") with a caption and a picture (Glyph, any size:
 // 16, 30 or 48 pixels as the forms give it) beside or above the caption.
 
-#include "ButtonContent.h"
-#include "SkinClient.h"
+#include "skin/ButtonContent.h"
+#include "skin/SkinClient.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "TsComboBox.h"
+#include "skin/TsComboBox.h"
 
-#include "SkinPaint.h"
+#include "skin/SkinPaint.h"
 
 #include <QLineEdit>
 #include <QPainter>

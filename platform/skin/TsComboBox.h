@@ -2,7 +2,7 @@
 // A skinned editable drop-down (section "COMBOBOX"): Text can be set to anything, in the
 // list or not; OnChange is emitted on every change of the text.
 
-#include "SkinClient.h"
+#include "skin/SkinClient.h"
 
 #include <QComboBox>
 

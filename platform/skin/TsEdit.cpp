@@ -1,6 +1,6 @@
-#include "TsEdit.h"
+#include "skin/TsEdit.h"
 
-#include "SkinPaint.h"
+#include "skin/SkinPaint.h"
 
 #include <QPainter>
 #include <QProxyStyle>

@@ -2,7 +2,7 @@
 // A skinned one-line edit (section "EDIT"). PasswordChar, when set, hides the text behind
 // that character.
 
-#include "SkinClient.h"
+#include "skin/SkinClient.h"
 
 #include <QLineEdit>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "TsLabel.h"
+#include "skin/TsLabel.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // "PANEL" when none is given) unless the form gives a font colour. TsLabelFX adds a drop
 // shadow. TsStickyLabel keeps itself at the left end of another control.
 
-#include "SkinClient.h"
+#include "skin/SkinClient.h"
 
 #include <QLabel>
 #include <QPointer>

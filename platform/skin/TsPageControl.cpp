@@ -1,9 +1,9 @@
-#include "TsPageControl.h"
+#include "skin/TsPageControl.h"
 
-#include "ButtonContent.h"
-#include "PageFade.h"
-#include "SkinPaint.h"
-#include "TsAlphaImageList.h"
+#include "skin/ButtonContent.h"
+#include "skin/PageFade.h"
+#include "skin/SkinPaint.h"
+#include "skin/TsAlphaImageList.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -5,12 +5,12 @@
 // is drawn hot, the active tab pressed with a bold caption; an optional close button on
 // each tab removes its page.
 
-#include "SkinClient.h"
+#include "skin/SkinClient.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include "TsAlphaImageList.h"
+#include "skin/TsAlphaImageList.h"
 class TsPageControl;
 
 class TsTabSheet : public QWidget, public SkinClient

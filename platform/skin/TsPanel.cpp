@@ -1,6 +1,6 @@
-#include "TsPanel.h"
+#include "skin/TsPanel.h"
 
-#include "SkinPaint.h"
+#include "skin/SkinPaint.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

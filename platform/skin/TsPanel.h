@@ -1,7 +1,7 @@
 #pragma once
 // A skinned panel (section "PANEL" unless told otherwise) with an optional caption.
 
-#include "SkinClient.h"
+#include "skin/SkinClient.h"
 
 #include <QFrame>
 

@@ -1,10 +1,10 @@
-#include "TsSkinManager.h"
+#include "skin/TsSkinManager.h"
 
-#include "PlainPalette.h"
-#include "Recolour.h"
-#include "SkinClient.h"
-#include "SkinError.h"
-#include "SkinLocator.h"
+#include "skin/PlainPalette.h"
+#include "skin/Recolour.h"
+#include "skin/SkinClient.h"
+#include "skin/SkinError.h"
+#include "skin/SkinLocator.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -4,7 +4,7 @@
 // first manager created is the default one, drawing every control that names no manager.
 // A manager without a skin (missing, bad, or not Active) draws nothing.
 
-#include "SkinData.h"
+#include "skin/SkinData.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "TsSkinProvider.h"
+#include "skin/TsSkinProvider.h"
 
-#include "SkinMenu.h"
-#include "SkinMenuGrid.h"
-#include "SkinPaint.h"
+#include "skin/SkinMenu.h"
+#include "skin/SkinMenuGrid.h"
+#include "skin/SkinPaint.h"
 
 #include <QEvent>
 #include <QPainter>

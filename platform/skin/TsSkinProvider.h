@@ -7,15 +7,15 @@
 // the default manager's skins, the current one ticked, 20 to a column. The default manager
 // draws the menus (SkinMenu): items in "MENUITEM", the icon column in "EXTRALINE".
 
-#include "SkinClient.h"
-#include "TsTitleBar.h"
+#include "skin/SkinClient.h"
+#include "skin/TsTitleBar.h"
 
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
 
-#include "SkinMenu.h"
-#include "SkinMenuGrid.h"
+#include "skin/SkinMenu.h"
+#include "skin/SkinMenuGrid.h"
 
 class TsSkinProvider : public QObject
 {

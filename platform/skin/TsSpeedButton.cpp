@@ -1,7 +1,7 @@
-#include "TsSpeedButton.h"
+#include "skin/TsSpeedButton.h"
 
-#include "SkinPaint.h"
-#include "TsAlphaImageList.h"
+#include "skin/SkinPaint.h"
+#include "skin/TsAlphaImageList.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -3,13 +3,13 @@
 // caption and a picture from an image list beside it, optionally with a reflection under
 // the picture. A flat button draws its background only under the mouse or while pressed.
 
-#include "ButtonContent.h"
-#include "SkinClient.h"
+#include "skin/ButtonContent.h"
+#include "skin/SkinClient.h"
 
 #include <QAbstractButton>
 #include <QPointer>
 
-#include "TsAlphaImageList.h"
+#include "skin/TsAlphaImageList.h"
 
 class TsSpeedButton : public QAbstractButton, public SkinClient
 {

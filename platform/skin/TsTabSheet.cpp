@@ -1,6 +1,6 @@
-#include "TsPageControl.h"
+#include "skin/TsPageControl.h"
 
-#include "SkinPaint.h"
+#include "skin/SkinPaint.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "TsTitleBar.h"
+#include "skin/TsTitleBar.h"
 
-#include "SkinPaint.h"
-#include "WindowSnap.h"
+#include "skin/SkinPaint.h"
+#include "skin/WindowSnap.h"
 
 #include <QMouseEvent>
 #include <QPainter>

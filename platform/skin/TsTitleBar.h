@@ -4,7 +4,7 @@
 // caption, section "FORMTITLE" unless told otherwise) and the close box. Dragging the bar
 // moves the window, snapping to the screen's edges. Right to left mirrors it whole.
 
-#include "SkinClient.h"
+#include "skin/SkinClient.h"
 
 #include <QFont>
 #include <QWidget>

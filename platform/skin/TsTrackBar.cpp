@@ -1,6 +1,6 @@
-#include "TsTrackBar.h"
+#include "skin/TsTrackBar.h"
 
-#include "SkinPaint.h"
+#include "skin/SkinPaint.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>

@@ -2,7 +2,7 @@
 // A skinned horizontal track bar (section "TRACKBAR"). OnChange is emitted on every change
 // of Position, whether by the mouse, the keyboard or the program.
 
-#include "SkinClient.h"
+#include "skin/SkinClient.h"
 
 #include <QSlider>
 

@@ -1,4 +1,4 @@
-#include "WindowSnap.h"
+#include "skin/WindowSnap.h"
 
 #include <cstdlib>
 

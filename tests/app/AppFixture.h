@@ -1,7 +1,7 @@
 #pragma once
 // An application object per test, with a responder so no box ever waits for a person.
 
-#include "Application.h"
+#include "app/Application.h"
 
 #include <gtest/gtest.h>
 

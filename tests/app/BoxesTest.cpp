@@ -1,6 +1,6 @@
-#include "AppFixture.h"
-#include "Exception.h"
-#include "MessageText.h"
+#include "app/MessageText.h"
+#include "regional/Exception.h"
+#include "tests/app/AppFixture.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
-#include "AppFixture.h"
-#include "Exception.h"
+#include "regional/Exception.h"
+#include "tests/app/AppFixture.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,5 +1,5 @@
 // A label that grows to fit its caption keeps the point its alignment names.
-#include "Label.h"
+#include "app/Label.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

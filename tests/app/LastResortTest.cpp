@@ -1,5 +1,5 @@
-#include "AppFixture.h"
-#include "LastResort.h"
+#include "app/LastResort.h"
+#include "tests/app/AppFixture.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "Image.h"
-#include "Picture.h"
+#include "app/Image.h"
+#include "app/Picture.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // A tiny program whose start-up fails the way the first argument asks, for the
 // last-resort handler's tests: "none" starts and ends at once.
-#include "Application.h"
-#include "LastResort.h"
+#include "app/Application.h"
+#include "app/LastResort.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "AppFixture.h"
-#include "Exception.h"
-#include "Timer.h"
+#include "app/Timer.h"
+#include "regional/Exception.h"
+#include "tests/app/AppFixture.h"
 
 #include <QTest>
 

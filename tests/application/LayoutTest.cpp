@@ -1,11 +1,11 @@
 // The login and the main window stand as their layouts place them: places and sizes
 // from the parent's left edge, captions, and the fonts that size their text.
-#include "ProgramFixture.h"
+#include "tests/application/ProgramFixture.h"
 
-#include "TsPanel.h"
-#include "TsSkinProvider.h"
-#include "Unit1.h"
-#include "Unit9.h"
+#include "application/Unit1.h"
+#include "application/Unit9.h"
+#include "skin/TsPanel.h"
+#include "skin/TsSkinProvider.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,15 +1,15 @@
 // The login: choosing the account, the password test, the restricted account and cancel.
-#include "ProgramFixture.h"
+#include "tests/application/ProgramFixture.h"
 
-#include "MsgDlg.h"
-#include "TDBLookupComboBox.h"
-#include "TTable.h"
-#include "TsBitBtn.h"
-#include "TsEdit.h"
-#include "TsSpeedButton.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit9.h"
+#include "app/MsgDlg.h"
+#include "application/Unit1.h"
+#include "application/Unit2.h"
+#include "application/Unit9.h"
+#include "data/TTable.h"
+#include "dbcontrols/TDBLookupComboBox.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsEdit.h"
+#include "skin/TsSpeedButton.h"
 
 #include <QAbstractItemView>
 #include <QTest>

@@ -1,22 +1,22 @@
 // The main window: the clock, panel switching, the accounting launcher, the appearance
 // track bars and every way of ending the program.
-#include "ProgramFixture.h"
+#include "tests/application/ProgramFixture.h"
 
-#include "Label.h"
-#include "Regional.h"
-#include "TTable.h"
-#include "TsBitBtn.h"
-#include "TsComboBox.h"
-#include "TsLabel.h"
-#include "TsPanel.h"
-#include "TsSkinManager.h"
-#include "TsSkinProvider.h"
-#include "TsSpeedButton.h"
-#include "TsTitleBar.h"
-#include "TsPageControl.h"
-#include "TsTrackBar.h"
-#include "Unit1.h"
-#include "Unit7.h"
+#include "app/Label.h"
+#include "application/Unit1.h"
+#include "application/Unit7.h"
+#include "data/TTable.h"
+#include "regional/Regional.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsComboBox.h"
+#include "skin/TsLabel.h"
+#include "skin/TsPageControl.h"
+#include "skin/TsPanel.h"
+#include "skin/TsSkinManager.h"
+#include "skin/TsSkinProvider.h"
+#include "skin/TsSpeedButton.h"
+#include "skin/TsTitleBar.h"
+#include "skin/TsTrackBar.h"
 
 #include <QAction>
 #include <QTest>

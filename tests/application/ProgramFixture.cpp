@@ -1,9 +1,9 @@
-#include "ProgramFixture.h"
+#include "tests/application/ProgramFixture.h"
 
-#include "Accounts.h"
-#include "DataFolderCreate.h"
-#include "DemoData.h"
-#include "Startup.h"
+#include "application/Startup.h"
+#include "tools/datafolder/Accounts.h"
+#include "tools/datafolder/DataFolderCreate.h"
+#include "tools/datafolder/DemoData.h"
 
 #include <QDir>
 #include <QFile>

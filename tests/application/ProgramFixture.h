@@ -3,7 +3,7 @@
 // directory "bin", the application object and the ten forms, built as the main block
 // builds them. Every test starts from the same accounts and demo data.
 
-#include "Application.h"
+#include "app/Application.h"
 
 #include <QString>
 #include <QTemporaryDir>

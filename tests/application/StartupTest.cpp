@@ -1,20 +1,20 @@
 // Start-up: the forms in their order with their tables open, and the two ways start-up
 // fails, checked on the real program.
-#include "ProgramFixture.h"
+#include "tests/application/ProgramFixture.h"
 
-#include "TTable.h"
-#include "TsBitBtn.h"
-#include "TsSkinManager.h"
-#include "Unit1.h"
-#include "Unit10.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
+#include "application/Unit1.h"
+#include "application/Unit10.h"
+#include "application/Unit2.h"
+#include "application/Unit3.h"
+#include "application/Unit4.h"
+#include "application/Unit5.h"
+#include "application/Unit6.h"
+#include "application/Unit7.h"
+#include "application/Unit8.h"
+#include "application/Unit9.h"
+#include "data/TTable.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsSkinManager.h"
 
 #include <QDir>
 #include <QProcess>

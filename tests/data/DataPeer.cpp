@@ -1,7 +1,7 @@
 // A second copy of the program on the same data folder: changes or deletes one worker.
 //   data_peer <folder> change <Num> <name>
 //   data_peer <folder> delete <Num>
-#include "TTable.h"
+#include "data/TTable.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "DataFixture.h"
+#include "tests/support/DataFixture.h"
 
-#include "Regional.h"
+#include "regional/Regional.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "tests/support/DataFixture.h"
 
 using FilterTest = DataFolderTest;
 

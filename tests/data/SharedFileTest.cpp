@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "tests/support/DataFixture.h"
 
 // The mission orders open three times, as the main window and both report forms do.
 class SharedFileTest : public DataFolderTest

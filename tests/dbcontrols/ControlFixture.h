@@ -2,8 +2,8 @@
 // Data-aware controls on a temporary data folder (the data layer's test fixture), in a
 // shown, active window so that focus and keys behave as for the operator.
 
-#include "DataFixture.h"
-#include "ControlErrors.h"
+#include "dbcontrols/ControlErrors.h"
+#include "tests/support/DataFixture.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "ControlFixture.h"
-#include "EDatabaseError.h"
-#include "Regional.h"
-#include "TDBEdit.h"
+#include "data/EDatabaseError.h"
+#include "dbcontrols/TDBEdit.h"
+#include "regional/Regional.h"
+#include "tests/dbcontrols/ControlFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "ControlFixture.h"
-#include "TDBLookupComboBox.h"
+#include "dbcontrols/TDBLookupComboBox.h"
+#include "tests/dbcontrols/ControlFixture.h"
 
 #include <QAbstractItemView>
 #include <QStyleOptionComboBox>

@@ -1,6 +1,6 @@
-#include "ControlFixture.h"
-#include "Regional.h"
-#include "TDBText.h"
+#include "dbcontrols/TDBText.h"
+#include "regional/Regional.h"
+#include "tests/dbcontrols/ControlFixture.h"
 
 using TDBTextTest = ControlFixture;
 

@@ -1,6 +1,6 @@
-#include "DateTimeFormat.h"
-#include "Exception.h"
-#include "Regional.h"
+#include "regional/DateTimeFormat.h"
+#include "regional/Exception.h"
+#include "regional/Regional.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Building pages: band order, page breaking, print-if-empty and the sums per build.
-#include "MemoryDataSet.h"
-#include "QRBands.h"
-#include "QRItems.h"
-#include "PageQueries.h"
-#include "QRPage.h"
+#include "report/QRBands.h"
+#include "report/QRItems.h"
+#include "report/QRPage.h"
+#include "tests/report/MemoryDataSet.h"
+#include "tests/report/PageQueries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The expression language: parsing once, errors, SUM as an aggregate, names without case.
-#include "MemoryDataSet.h"
-#include "QRError.h"
-#include "QRExpression.h"
+#include "report/QRError.h"
+#include "report/QRExpression.h"
+#include "tests/report/MemoryDataSet.h"
 
 #include <gtest/gtest.h>
 

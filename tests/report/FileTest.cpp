@@ -1,7 +1,7 @@
 // Report files: what is saved loads back the same; a bad file gets a clear error.
-#include "QRError.h"
-#include "QRFile.h"
-#include "QRPage.h"
+#include "report/QRError.h"
+#include "report/QRFile.h"
+#include "report/QRPage.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // A data folder with an establishment, a worker and the two reports built over the
 // tables as the forms declare them.
 
-#include "DataFolderCreate.h"
-#include "ExpenseStatementLayout.h"
-#include "MonthTableLayout.h"
-#include "QRPage.h"
-#include "Regional.h"
-#include "ReportTables.h"
+#include "application/reports/ExpenseStatementLayout.h"
+#include "application/reports/MonthTableLayout.h"
+#include "application/reports/sample/ReportTables.h"
+#include "regional/Regional.h"
+#include "report/QRPage.h"
+#include "tools/datafolder/DataFolderCreate.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

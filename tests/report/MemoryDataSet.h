@@ -1,8 +1,8 @@
 #pragma once
 // A data set held in memory, for testing the engine apart from table files.
 
-#include "QRDataSet.h"
-#include "Regional.h"
+#include "regional/Regional.h"
+#include "report/QRDataSet.h"
 
 #include <QHash>
 #include <QVariant>

@@ -1,7 +1,7 @@
 // The month table built over real tables: title, grid, rows, totals and page breaks.
-#include "LayoutFixture.h"
-#include "PageQueries.h"
-#include "ReportTexts.h"
+#include "application/reports/ReportTexts.h"
+#include "tests/report/LayoutFixture.h"
+#include "tests/report/PageQueries.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Number masks: rounding, grouping and separators from the regional settings.
-#include "QRError.h"
-#include "QRNumeric.h"
-#include "Regional.h"
+#include "regional/Regional.h"
+#include "report/QRError.h"
+#include "report/QRNumeric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Finding printed texts on built pages.
 
-#include "QRPage.h"
+#include "report/QRPage.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // The painter on a picture: where the ink falls for alignment and wrapping in a box,
 // and the outputs to PNG and PDF files.
-#include "QRError.h"
-#include "QROutput.h"
-#include "QRPage.h"
-#include "QRPainter.h"
+#include "report/QRError.h"
+#include "report/QROutput.h"
+#include "report/QRPage.h"
+#include "report/QRPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // While the application is ending, a preview returns at once. In its own binary: once
 // QCoreApplication::exit() is called outside exec(), every later event loop ends at once.
-#include "QRBands.h"
-#include "QRPreview.h"
+#include "report/QRBands.h"
+#include "report/QRPreview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // The preview window: waits until closed, pages, zooms, prints by building again,
 // saves and loads; driven through its keys.
-#include "MemoryDataSet.h"
-#include "PageQueries.h"
-#include "QRBands.h"
-#include "QRItems.h"
-#include "QRPreview.h"
+#include "report/QRBands.h"
+#include "report/QRItems.h"
+#include "report/QRPreview.h"
+#include "tests/report/MemoryDataSet.h"
+#include "tests/report/PageQueries.h"
 
 #include <QApplication>
 #include <QAction>

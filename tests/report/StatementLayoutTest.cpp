@@ -1,6 +1,6 @@
 // The expense statement built over real tables: items in place, sums, colours.
-#include "LayoutFixture.h"
-#include "QRFile.h"
+#include "report/QRFile.h"
+#include "tests/report/LayoutFixture.h"
 
 #include <QFileInfo>
 

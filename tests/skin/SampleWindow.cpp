@@ -1,15 +1,15 @@
-#include "SampleWindow.h"
+#include "tests/skin/SampleWindow.h"
 
-#include "TsAlphaImageList.h"
-#include "TsBitBtn.h"
-#include "TsComboBox.h"
-#include "TsEdit.h"
-#include "TsLabel.h"
-#include "TsPageControl.h"
-#include "TsPanel.h"
-#include "TsSkinProvider.h"
-#include "TsSpeedButton.h"
-#include "TsTrackBar.h"
+#include "skin/TsAlphaImageList.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsComboBox.h"
+#include "skin/TsEdit.h"
+#include "skin/TsLabel.h"
+#include "skin/TsPageControl.h"
+#include "skin/TsPanel.h"
+#include "skin/TsSkinProvider.h"
+#include "skin/TsSpeedButton.h"
+#include "skin/TsTrackBar.h"
 
 #include <QPainter>
 

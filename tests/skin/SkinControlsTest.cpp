@@ -1,16 +1,16 @@
 // The skinned controls driven through real input.
-#include "PageFade.h"
-#include "SampleWindow.h"
-#include "SkinFixture.h"
-#include "TsAlphaImageList.h"
-#include "TsBitBtn.h"
-#include "TsComboBox.h"
-#include "TsEdit.h"
-#include "TsLabel.h"
-#include "TsPageControl.h"
-#include "TsSkinManager.h"
-#include "TsSpeedButton.h"
-#include "TsTrackBar.h"
+#include "skin/PageFade.h"
+#include "skin/TsAlphaImageList.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsComboBox.h"
+#include "skin/TsEdit.h"
+#include "skin/TsLabel.h"
+#include "skin/TsPageControl.h"
+#include "skin/TsSkinManager.h"
+#include "skin/TsSpeedButton.h"
+#include "skin/TsTrackBar.h"
+#include "tests/skin/SampleWindow.h"
+#include "tests/skin/SkinFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>

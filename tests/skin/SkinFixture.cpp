@@ -1,7 +1,7 @@
-#include "SkinFixture.h"
+#include "tests/skin/SkinFixture.h"
 
-#include "SkinArchiveWriter.h"
-#include "TsSkinManager.h"
+#include "skin/SkinArchiveWriter.h"
+#include "skin/TsSkinManager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Finding and reading skins: folder and packed, where each is sought, and bad skins refused
 // with a reason while the manager draws nothing.
-#include "SkinArchive.h"
-#include "SkinError.h"
-#include "SkinFixture.h"
-#include "SkinFormat.h"
-#include "TsPanel.h"
-#include "TsSkinManager.h"
+#include "skin/SkinArchive.h"
+#include "skin/SkinError.h"
+#include "skin/SkinFormat.h"
+#include "skin/TsPanel.h"
+#include "skin/TsSkinManager.h"
+#include "tests/skin/SkinFixture.h"
 
 #include <QApplication>
 #include <QDir>

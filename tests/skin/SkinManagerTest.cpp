@@ -1,11 +1,11 @@
 // Managers: the default one, recolouring, and which controls a re-apply reaches.
-#include "Recolour.h"
-#include "SkinFixture.h"
-#include "TsBitBtn.h"
-#include "TsEdit.h"
-#include "TsLabel.h"
-#include "TsPanel.h"
-#include "TsSkinManager.h"
+#include "skin/Recolour.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsEdit.h"
+#include "skin/TsLabel.h"
+#include "skin/TsPanel.h"
+#include "skin/TsSkinManager.h"
+#include "tests/skin/SkinFixture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

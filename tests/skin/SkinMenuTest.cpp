@@ -1,7 +1,7 @@
 // The skinned system menu: its icon column in "EXTRALINE" at the reading-start side, the
 // items in "MENUITEM", the plain look without a skin, and recolouring by a re-apply.
-#include "SkinFixture.h"
-#include "TsSkinProvider.h"
+#include "skin/TsSkinProvider.h"
+#include "tests/skin/SkinFixture.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

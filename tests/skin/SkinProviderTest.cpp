@@ -1,8 +1,8 @@
 // The skinned window: its client size, the ways of closing it, the skin menu, moving and
 // snapping.
-#include "SkinFixture.h"
-#include "TsSkinProvider.h"
-#include "WindowSnap.h"
+#include "skin/TsSkinProvider.h"
+#include "skin/WindowSnap.h"
+#include "tests/skin/SkinFixture.h"
 
 #include <QCloseEvent>
 #include <QDir>

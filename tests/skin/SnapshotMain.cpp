@@ -1,8 +1,8 @@
 // korvat-skin-snapshot <output folder> <skins folder>: the sample window in each of the six
 // skins, then in each with a hue offset and a saturation, as PNG files.
-#include "SampleWindow.h"
-#include "TsSkinProvider.h"
-#include "TsSkinManager.h"
+#include "skin/TsSkinManager.h"
+#include "skin/TsSkinProvider.h"
+#include "tests/skin/SampleWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Properties that hold for every input, checked over a large sweep.
 
-#include "StringTool.h"
-#include "WordsCases.h"
+#include "stringtool/StringTool.h"
+#include "tests/stringtool/WordsCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "WordsCases.h"
+#include "tests/stringtool/WordsCases.h"
 
-#include "StringToolDetail.h"
+#include "stringtool/StringToolDetail.h"
 
 #include <array>
 #include <climits>

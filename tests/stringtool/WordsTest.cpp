@@ -1,6 +1,6 @@
-#include "StringTool.h"
-#include "StringToolDetail.h"
-#include "WordsCases.h"
+#include "stringtool/StringTool.h"
+#include "stringtool/StringToolDetail.h"
+#include "tests/stringtool/WordsCases.h"
 
 #include <gtest/gtest.h>
 

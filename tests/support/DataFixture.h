@@ -2,9 +2,9 @@
 // A temporary data folder made by the data-folder tool, and tables over it declared the
 // way the forms declare them.
 
-#include "DataFolderCreate.h"
-#include "TDataSource.h"
-#include "TTable.h"
+#include "data/TDataSource.h"
+#include "data/TTable.h"
+#include "tools/datafolder/DataFolderCreate.h"
 
 #include <QObject>
 #include <QTemporaryDir>

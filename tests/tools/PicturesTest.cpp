@@ -1,6 +1,6 @@
 // The embedded pictures load, have the sizes their windows lay them out at, and are of
 // the kind each place needs (real JPEGs, transparent button glyphs, opaque backgrounds).
-#include "Pictures.h"
+#include "tools/pictures/Pictures.h"
 
 #include <QDirIterator>
 #include <QFile>

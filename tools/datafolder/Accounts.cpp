@@ -1,7 +1,7 @@
-#include "Accounts.h"
+#include "tools/datafolder/Accounts.h"
 
-#include "PasswordHash.h"
-#include "TTable.h"
+#include "data/PasswordHash.h"
+#include "data/TTable.h"
 
 namespace DataFolder {
 

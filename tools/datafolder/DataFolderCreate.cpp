@@ -1,7 +1,7 @@
-#include "DataFolderCreate.h"
+#include "tools/datafolder/DataFolderCreate.h"
 
-#include "SqlStatement.h"
-#include "TableFile.h"
+#include "data/SqlStatement.h"
+#include "data/TableFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // Creating an empty data folder: the eight table files of DataFolderSchema.h, each
 // holding its table and indexes and no record. Nothing existing is ever overwritten.
 
-#include "DataFolderSchema.h"
-#include "Exception.h"
+#include "regional/Exception.h"
+#include "tools/datafolder/DataFolderSchema.h"
 
 #include <QString>
 

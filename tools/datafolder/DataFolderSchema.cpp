@@ -1,7 +1,7 @@
-#include "DataFolderSchema.h"
+#include "tools/datafolder/DataFolderSchema.h"
 
-#include "PasswordHash.h"
-#include "TTable.h"
+#include "data/PasswordHash.h"
+#include "data/TTable.h"
 
 namespace DataFolder {
 

@@ -2,7 +2,7 @@
 // The eight table files of a data folder: every field with its type and size, and the
 // named indexes on the link fields. The one place that says what a data folder holds.
 
-#include "FieldType.h"
+#include "data/FieldType.h"
 
 #include <QString>
 

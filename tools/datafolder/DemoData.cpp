@@ -1,7 +1,7 @@
-#include "DemoData.h"
+#include "tools/datafolder/DemoData.h"
 
-#include "Money.h"
-#include "TTable.h"
+#include "data/Money.h"
+#include "data/TTable.h"
 
 #include <QDate>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "tools/pictures/Pictures.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "ReportTables.h"
+#include "application/reports/sample/ReportTables.h"
 
-#include "DataFolderCreate.h"
+#include "tools/datafolder/DataFolderCreate.h"
 
 namespace {
 

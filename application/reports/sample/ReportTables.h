@@ -4,8 +4,8 @@
 // orders, a detail of the workers through "num empl". For tests, the benchmark and
 // the snapshot command; the forms hold their own.
 
-#include "TDataSource.h"
-#include "TTable.h"
+#include "data/TDataSource.h"
+#include "data/TTable.h"
 
 #include <QDate>
 #include <QObject>

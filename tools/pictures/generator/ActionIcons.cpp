@@ -1,9 +1,9 @@
 // Button pictures in 32 units: confirm, cancel, leave, the worker and order commands,
 // and the small ornaments of the bottom bar.
-#include "Icons.h"
+#include "tools/pictures/generator/Icons.h"
 
-#include "Palette.h"
-#include "Shapes.h"
+#include "tools/pictures/generator/Palette.h"
+#include "tools/pictures/generator/Shapes.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "Catalogue.h"
+#include "tools/pictures/generator/Catalogue.h"
 
-#include "Backgrounds.h"
-#include "Icons.h"
-#include "Pictures.h"
+#include "tools/pictures/Pictures.h"
+#include "tools/pictures/generator/Backgrounds.h"
+#include "tools/pictures/generator/Icons.h"
 
 #include <QPainter>
 

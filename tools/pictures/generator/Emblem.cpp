@@ -1,7 +1,7 @@
-#include "Emblem.h"
+#include "tools/pictures/generator/Emblem.h"
 
-#include "Palette.h"
-#include "Shapes.h"
+#include "tools/pictures/generator/Palette.h"
+#include "tools/pictures/generator/Shapes.h"
 
 #include <QPainter>
 #include <QtMath>

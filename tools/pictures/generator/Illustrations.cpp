@@ -1,10 +1,10 @@
 // Pictures that stand on their own: the home scene, the about picture and the emblems.
-#include "Backgrounds.h"
+#include "tools/pictures/generator/Backgrounds.h"
 
-#include "Emblem.h"
-#include "Icons.h"
-#include "Palette.h"
-#include "Shapes.h"
+#include "tools/pictures/generator/Emblem.h"
+#include "tools/pictures/generator/Icons.h"
+#include "tools/pictures/generator/Palette.h"
+#include "tools/pictures/generator/Shapes.h"
 
 #include <QFont>
 #include <QLinearGradient>

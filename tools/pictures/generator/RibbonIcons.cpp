@@ -1,8 +1,8 @@
 // The ribbon's 32-unit icons: one picture per command of the main page.
-#include "Icons.h"
+#include "tools/pictures/generator/Icons.h"
 
-#include "Palette.h"
-#include "Shapes.h"
+#include "tools/pictures/generator/Palette.h"
+#include "tools/pictures/generator/Shapes.h"
 
 #include <QPainter>
 

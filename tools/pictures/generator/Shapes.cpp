@@ -1,6 +1,6 @@
-#include "Shapes.h"
+#include "tools/pictures/generator/Shapes.h"
 
-#include "Palette.h"
+#include "tools/pictures/generator/Palette.h"
 
 #include <QPainter>
 #include <QPen>

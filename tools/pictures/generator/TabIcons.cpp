@@ -1,8 +1,8 @@
 // The 16-unit icons of the tabs, drawn on whole and half pixels so they stay crisp.
-#include "Icons.h"
+#include "tools/pictures/generator/Icons.h"
 
-#include "Palette.h"
-#include "Shapes.h"
+#include "tools/pictures/generator/Palette.h"
+#include "tools/pictures/generator/Shapes.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -1,11 +1,11 @@
 // Quiet backgrounds behind controls: light where text stands, the emblem and a faint
 // star lattice where nothing does.
-#include "Backgrounds.h"
+#include "tools/pictures/generator/Backgrounds.h"
 
-#include "Emblem.h"
-#include "Icons.h"
-#include "Palette.h"
-#include "Shapes.h"
+#include "tools/pictures/generator/Emblem.h"
+#include "tools/pictures/generator/Icons.h"
+#include "tools/pictures/generator/Palette.h"
+#include "tools/pictures/generator/Shapes.h"
 
 #include <QLinearGradient>
 #include <QPainter>

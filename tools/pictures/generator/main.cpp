@@ -1,6 +1,6 @@
 // korvat-pictures <outdir>: draws every picture of the program into outdir and writes
 // pictures.qrc listing them, for the build to embed.
-#include "Catalogue.h"
+#include "tools/pictures/generator/Catalogue.h"
 
 #include <QDir>
 #include <QFile>
