@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/MessageText.h"
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // showing, hiding, closing with a close action, and modal showing.
 
 #include "app/MsgDlg.h"
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 #include <QPointer>
 #include <QSize>

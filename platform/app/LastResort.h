@@ -3,7 +3,7 @@
 // that cannot be built) is shown in the "Application Error" box and the program ends
 // with exit code 1, before any window shows.
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 #include <QString>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "app/MessageText.h"
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 QString withFullStop(const QString &message)
 {

@@ -2,7 +2,7 @@
 // Pictures the forms carry: JPEG decoded with libjpeg (decompression only), PNG and
 // other formats through Qt.
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 #include <QByteArray>
 #include <QImage>

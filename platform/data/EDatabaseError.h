@@ -2,7 +2,7 @@
 // The data layer's error: every refusal of a table, field or table file.
 // Messages that concern a table carry the table component's name first ("Table3: ...").
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 class EDatabaseError : public Exception
 {

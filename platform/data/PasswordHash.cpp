@@ -1,6 +1,6 @@
 #include "data/PasswordHash.h"
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 #include <sodium.h>
 

@@ -4,7 +4,7 @@
 // Such errors arise inside Qt's event handling, where no exception may pass; the
 // application installs its error box here, tests install a recorder.
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 #include <functional>
 

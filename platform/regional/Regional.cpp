@@ -1,6 +1,6 @@
 #include "regional/Regional.h"
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Errors of the report layer: a bad expression, an unknown table or field, a bad report file.
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 class EQRError : public Exception
 {

@@ -1,6 +1,6 @@
 #include "report/QRPreview.h"
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 #include "report/QRBands.h"
 #include "report/QRFile.h"
 #include "report/QROutput.h"

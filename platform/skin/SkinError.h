@@ -1,7 +1,7 @@
 #pragma once
 // A skin that cannot be read: the reason says which file, line or section is at fault.
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 
 class ESkinError : public Exception
 {

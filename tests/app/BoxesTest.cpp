@@ -1,5 +1,5 @@
 #include "app/MessageText.h"
-#include "regional/Exception.h"
+#include "core/Exception.h"
 #include "tests/app/AppFixture.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "regional/Exception.h"
+#include "core/Exception.h"
 #include "tests/app/AppFixture.h"
 
 #include <QPushButton>

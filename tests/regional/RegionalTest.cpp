@@ -1,5 +1,5 @@
+#include "core/Exception.h"
 #include "regional/DateTimeFormat.h"
-#include "regional/Exception.h"
 #include "regional/Regional.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Creating an empty data folder: the eight table files of DataFolderSchema.h, each
 // holding its table and indexes and no record. Nothing existing is ever overwritten.
 
-#include "regional/Exception.h"
+#include "core/Exception.h"
 #include "tools/datafolder/DataFolderSchema.h"
 
 #include <QString>

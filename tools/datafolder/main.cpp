@@ -3,7 +3,7 @@
 // Accounts given without a password have it asked on the terminal; with --demo and no
 // account given, an ordinary account "admin" and the restricted account "clrk" are made,
 // and the folder gets a small demonstration data set.
-#include "regional/Exception.h"
+#include "core/Exception.h"
 #include "tools/datafolder/Accounts.h"
 #include "tools/datafolder/DataFolderCreate.h"
 #include "tools/datafolder/DemoData.h"
