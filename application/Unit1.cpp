@@ -3,13 +3,13 @@
 #include "application/Unit1.h"
 
 #include "app/Application.h"
-#include "app/Label.h"
-#include "app/Timer.h"
 #include "application/Unit10.h"
 #include "application/Unit2.h"
 #include "application/Unit4.h"
 #include "application/Unit7.h"
 #include "application/Unit8.h"
+#include "controls/Label.h"
+#include "controls/Timer.h"
 #include "regional/DateTimeFormat.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
@@ -25,7 +25,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::bindHandlers()
 {
-    Timer1->setOnTimer(this, &TForm1::Timer1Timer);
+    Application->bind(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
     Application->bind(sSpeedButton2, &QAbstractButton::clicked, this, &TForm1::sSpeedButton2Click);
     Application->bind(sSpeedButton8, &QAbstractButton::clicked, this, &TForm1::sSpeedButton8Click);
     Application->bind(sSpeedButton1, &QAbstractButton::clicked, this, &TForm1::sSpeedButton1Click);

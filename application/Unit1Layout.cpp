@@ -1,11 +1,11 @@
 // The main window's components, their settings, places and sizes.
 #include "application/Unit1.h"
 
-#include "app/Image.h"
-#include "app/Label.h"
-#include "app/Timer.h"
 #include "application/FormKit.h"
 #include "application/Unit9.h"
+#include "controls/Image.h"
+#include "controls/Label.h"
+#include "controls/Timer.h"
 #include "dbcontrols/TDBText.h"
 #include "skin/TsAlphaImageList.h"
 #include "skin/TsBitBtn.h"

@@ -1,9 +1,9 @@
 #include "application/Unit9.h"
 
 #include "app/Application.h"
-#include "app/Image.h"
 #include "application/FormKit.h"
 #include "application/Unit1.h"
+#include "controls/Image.h"
 #include "data/PasswordHash.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "skin/TsBitBtn.h"

@@ -1,3 +1,4 @@
+#include "controls/Timer.h"
 #include "core/Exception.h"
 #include "tests/app/AppFixture.h"
 
@@ -108,6 +109,34 @@ TEST_F(GuardTest, GuardedTimerSlotKeepsTheLoopRunning)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.last().text, "first tick.");
+}
+
+class Clock : public QObject
+{
+public:
+    Clock() { Application->bind(&timer, &TTimer::OnTimer, this, &Clock::Timer1Timer); }
+
+    void Timer1Timer()
+    {
+        ++ticks;
+        if (ticks == 1)
+            throw Exception("first tick failed");
+        ++completed;
+    }
+
+    TTimer timer{this};
+    int ticks = 0;
+    int completed = 0;
+};
+
+TEST_F(GuardTest, TimerTicksThroughTheGuardAndGoesOnAfterAnError)
+{
+    Clock clock;
+    clock.timer.setInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.ticks >= 3; }, 3000));
+    EXPECT_EQ(clock.completed, clock.ticks - 1);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.last().text, "first tick failed.");
 }
 
 TEST_F(GuardTest, BindingEndsWithTheReceiver)

@@ -2,9 +2,9 @@
 // track bars and every way of ending the program.
 #include "tests/application/ProgramFixture.h"
 
-#include "app/Label.h"
 #include "application/Unit1.h"
 #include "application/Unit7.h"
+#include "controls/Label.h"
 #include "data/TTable.h"
 #include "regional/Regional.h"
 #include "skin/TsBitBtn.h"

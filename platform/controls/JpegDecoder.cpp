@@ -1,6 +1,6 @@
 // JPEG decoding through libjpeg. libjpeg reports fatal errors through a callback that
 // must not return; it jumps back to decodeInto, whose frame holds only plain data.
-#include "app/Picture.h"
+#include "controls/Picture.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "app/Image.h"
-#include "app/Picture.h"
+#include "controls/Image.h"
+#include "controls/Picture.h"
 
 #include <QBuffer>
 #include <QPainter>

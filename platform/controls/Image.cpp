@@ -1,6 +1,6 @@
-#include "app/Image.h"
+#include "controls/Image.h"
 
-#include "app/Picture.h"
+#include "controls/Picture.h"
 
 #include <QPainter>
 

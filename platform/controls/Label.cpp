@@ -1,4 +1,4 @@
-#include "app/Label.h"
+#include "controls/Label.h"
 
 #include <QStyle>
 

@@ -1,4 +1,4 @@
-#include "app/Picture.h"
+#include "controls/Picture.h"
 
 #include <QFile>
 

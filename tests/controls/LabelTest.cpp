@@ -1,5 +1,5 @@
 // A label that grows to fit its caption keeps the point its alignment names.
-#include "app/Label.h"
+#include "controls/Label.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
