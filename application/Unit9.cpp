@@ -1,10 +1,10 @@
 #include "application/Unit9.h"
 
+#include "accounts/PasswordHash.h"
 #include "app/Application.h"
 #include "application/FormKit.h"
 #include "application/Unit1.h"
 #include "controls/Image.h"
-#include "data/PasswordHash.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsEdit.h"

@@ -1,6 +1,6 @@
 #include "tools/datafolder/Accounts.h"
 
-#include "data/PasswordHash.h"
+#include "accounts/PasswordHash.h"
 #include "data/TTable.h"
 
 namespace DataFolder {

@@ -1,6 +1,6 @@
 #include "tools/datafolder/DataFolderSchema.h"
 
-#include "data/PasswordHash.h"
+#include "accounts/PasswordHash.h"
 #include "data/TTable.h"
 
 namespace DataFolder {

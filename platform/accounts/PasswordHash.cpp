@@ -1,4 +1,4 @@
-#include "data/PasswordHash.h"
+#include "accounts/PasswordHash.h"
 
 #include "core/Exception.h"
 
