@@ -1,8 +1,8 @@
 #include "application/Workplace.h"
 
 #include "tools/datafolder/Accounts.h"
-#include "tools/datafolder/DataFolderCreate.h"
 #include "tools/datafolder/DemoData.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QDir>
 #include <QFile>

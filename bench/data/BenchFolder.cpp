@@ -2,7 +2,7 @@
 
 #include "data/SqlStatement.h"
 #include "data/TableFile.h"
-#include "tools/datafolder/DataFolderCreate.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "data/TDataSource.h"
 #include "data/TTable.h"
 #include "data/TableFile.h"
-#include "tools/datafolder/DataFolderSchema.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +30,7 @@ TTable *makeTable(QObject *owner, const QString &folder, const char *fileName, c
     table->setIndexName(index);
     table->setMasterSource(master);
     table->setMasterFields(masterField);
-    DataFolder::declareFields(table, *DataFolder::findTable(QString::fromLatin1(fileName)));
+    TableSchema::declareFields(table, *DataFolder::findTable(QString::fromLatin1(fileName)));
     return table;
 }
 
@@ -69,7 +69,7 @@ void BM_DirectQuery(benchmark::State &state)
     sqlite3 *db = nullptr;
     sqlite3_open_v2((folder + "/ordre_mission.DB").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     QString columns = QStringLiteral("rowid");
-    for (const DataFolder::FieldSpec &f : DataFolder::findTable("ordre_mission.DB")->fields)
+    for (const TableSchema::FieldSpec &f : DataFolder::findTable("ordre_mission.DB")->fields)
         columns += u',' + quoteIdentifier(QString::fromLatin1(f.name));
     const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE \"Num_emplo\" IS ?1 ORDER BY \"Num_emplo\", rowid")
                                .arg(columns, quoteIdentifier(QString::fromLatin1(TableFile::kTableName)))

@@ -4,7 +4,7 @@
 #include "application/reports/MonthTableLayout.h"
 #include "application/reports/sample/ReportTables.h"
 #include "report/QRPage.h"
-#include "tools/datafolder/DataFolderCreate.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

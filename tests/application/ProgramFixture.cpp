@@ -2,8 +2,8 @@
 
 #include "application/Startup.h"
 #include "tools/datafolder/Accounts.h"
-#include "tools/datafolder/DataFolderCreate.h"
 #include "tools/datafolder/DemoData.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "application/reports/sample/ReportTables.h"
 #include "regional/Regional.h"
 #include "report/QRPage.h"
-#include "tools/datafolder/DataFolderCreate.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "data/TDataSource.h"
 #include "data/TTable.h"
-#include "tools/datafolder/DataFolderCreate.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QObject>
 #include <QTemporaryDir>

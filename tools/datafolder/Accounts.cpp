@@ -2,8 +2,17 @@
 
 #include "accounts/PasswordHash.h"
 #include "data/TTable.h"
+#include "tools/datafolder/Tables.h"
 
 namespace DataFolder {
+
+int maxUserLength()
+{
+    for (const TableSchema::FieldSpec &field : findTable(QStringLiteral("ps.DB"))->fields)
+        if (QLatin1String(field.name) == QLatin1String("User"))
+            return field.size;
+    return 0;
+}
 
 void writeAccounts(const QString &folder, const std::vector<Account> &accounts)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// The accounts of a data folder's ps.DB: a name of at most five characters and a
+// The accounts of a data folder's ps.DB: a name as long as its field User holds and a
 // password kept only as its salted hash.
 
 #include <QString>
@@ -12,6 +12,9 @@ struct Account
     QString user;
     QString password;
 };
+
+// The longest account name.
+int maxUserLength();
 
 // Appends the accounts to the folder's ps.DB, in order.
 void writeAccounts(const QString &folder, const std::vector<Account> &accounts);

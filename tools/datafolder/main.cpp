@@ -5,8 +5,8 @@
 // and the folder gets a small demonstration data set.
 #include "core/Exception.h"
 #include "tools/datafolder/Accounts.h"
-#include "tools/datafolder/DataFolderCreate.h"
 #include "tools/datafolder/DemoData.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,8 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int MaxUserLength = 5;
 
 // Reads a line from the terminal without echoing it; nothing at the end of the input.
 std::optional<QString> askPassword(const QString &user)
@@ -81,9 +79,10 @@ int main(int argc, char **argv)
         accounts = {{QStringLiteral("admin"), {}}, {QStringLiteral("clrk"), {}}};
         asked = {true, true};
     }
+    const int maxUserLength = DataFolder::maxUserLength();
     for (const auto &account : accounts) {
-        if (account.user.isEmpty() || account.user.size() > MaxUserLength) {
-            std::fprintf(stderr, "korvat-mkdata: an account name has 1 to %d characters: \"%s\"\n", MaxUserLength,
+        if (account.user.isEmpty() || account.user.size() > maxUserLength) {
+            std::fprintf(stderr, "korvat-mkdata: an account name has 1 to %d characters: \"%s\"\n", maxUserLength,
                          qPrintable(account.user));
             return 2;
         }

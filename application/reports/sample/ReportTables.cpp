@@ -1,6 +1,6 @@
 #include "application/reports/sample/ReportTables.h"
 
-#include "tools/datafolder/DataFolderCreate.h"
+#include "tools/datafolder/Tables.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "tools/datafolder/DataFolderSchema.h"
+#include "tools/datafolder/Tables.h"
 
 #include "accounts/PasswordHash.h"
-#include "data/TTable.h"
 
 namespace DataFolder {
+
+using TableSchema::TableSpec;
 
 namespace {
 
@@ -61,10 +62,6 @@ const TableSpec *findTable(const QString &fileName)
     return nullptr;
 }
 
-void declareFields(TTable *table, const TableSpec &spec)
-{
-    for (const FieldSpec &field : spec.fields)
-        createField(table, QString::fromLatin1(field.name), field.type, field.size);
-}
+void create(const QString &folder) { TableSchema::createTableFiles(folder, tables()); }
 
 } // namespace DataFolder

@@ -1,6 +1,8 @@
-#include "tools/datafolder/DataFolderCreate.h"
+#include "data/TableSchema.h"
 
+#include "data/EDatabaseError.h"
 #include "data/SqlStatement.h"
+#include "data/TTable.h"
 #include "data/TableFile.h"
 
 #include <QDir>
@@ -8,8 +10,11 @@
 
 #include <sqlite3.h>
 
-namespace DataFolder {
+namespace TableSchema {
 
+namespace {
+
+// The column declarations and indexes of a table, as SQL.
 QString createStatements(const TableSpec &table)
 {
     QStringList columns;
@@ -25,10 +30,18 @@ QString createStatements(const TableSpec &table)
     return sql;
 }
 
+} // namespace
+
+void declareFields(TTable *table, const TableSpec &spec)
+{
+    for (const FieldSpec &field : spec.fields)
+        createField(table, QString::fromLatin1(field.name), field.type, field.size);
+}
+
 void createTableFile(const QString &path, const TableSpec &table)
 {
     if (QFileInfo::exists(path))
-        throw CreateError(QStringLiteral("'%1' already exists").arg(path));
+        throw EDatabaseError(QStringLiteral("'%1' already exists").arg(path));
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
@@ -44,20 +57,20 @@ void createTableFile(const QString &path, const TableSpec &table)
     }
     sqlite3_close(db);
     if (!error.isEmpty())
-        throw CreateError(QStringLiteral("Cannot create '%1': %2").arg(path, error));
+        throw EDatabaseError(QStringLiteral("Cannot create '%1': %2").arg(path, error));
 }
 
-void create(const QString &folder)
+void createTableFiles(const QString &folder, const std::vector<TableSpec> &tables)
 {
     const QDir dir(folder);
-    for (const TableSpec &table : tables())
+    for (const TableSpec &table : tables)
         if (QFileInfo::exists(dir.filePath(QString::fromLatin1(table.fileName))))
-            throw CreateError(
+            throw EDatabaseError(
                 QStringLiteral("'%1' already exists").arg(dir.filePath(QString::fromLatin1(table.fileName))));
     if (!dir.mkpath(QStringLiteral(".")))
-        throw CreateError(QStringLiteral("Cannot create the folder '%1'").arg(folder));
-    for (const TableSpec &table : tables())
+        throw EDatabaseError(QStringLiteral("Cannot create the folder '%1'").arg(folder));
+    for (const TableSpec &table : tables)
         createTableFile(dir.filePath(QString::fromLatin1(table.fileName)), table);
 }
 
-} // namespace DataFolder
+} // namespace TableSchema

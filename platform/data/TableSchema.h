@@ -1,0 +1,48 @@
+#pragma once
+// The description of a table file: every field with its type and size, and the named
+// indexes on the link fields; making an empty file from it, and declaring the field
+// components it describes. Creating never overwrites: an existing file is refused.
+// Errors are EDatabaseError.
+
+#include "data/FieldType.h"
+
+#include <QString>
+
+#include <vector>
+
+class TTable;
+
+namespace TableSchema {
+
+struct FieldSpec
+{
+    const char *name;
+    TFieldType type;
+    int size = 0;                       // characters, for text
+};
+
+struct IndexSpec
+{
+    const char *name;
+    const char *field;
+};
+
+struct TableSpec
+{
+    const char *fileName;
+    std::vector<FieldSpec> fields;
+    std::vector<IndexSpec> indexes;
+};
+
+// Declares on `table` one field component per field of the file, of the matching class.
+void declareFields(TTable *table, const TableSpec &spec);
+
+// Creates `folder` (and its parents) when missing, then one file per table. Refuses, before
+// writing anything, when one of the files already exists.
+void createTableFiles(const QString &folder, const std::vector<TableSpec> &tables);
+
+// One table file at `path`, holding its table and indexes and no record; refuses when the
+// file exists.
+void createTableFile(const QString &path, const TableSpec &table);
+
+} // namespace TableSchema
