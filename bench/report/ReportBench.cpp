@@ -2,8 +2,8 @@
 // 1,000 orders and the expense statement for 100 (target: under 16 ms).
 #include "application/reports/ExpenseStatementLayout.h"
 #include "application/reports/MonthTableLayout.h"
-#include "application/reports/sample/ReportTables.h"
 #include "report/QRPage.h"
+#include "tests/support/ReportTables.h"
 #include "tools/datafolder/Tables.h"
 
 #include <QCoreApplication>

@@ -27,7 +27,8 @@ TEST(PasswordHashTest, OnlyTheSamePasswordChecksOut)
         const char *typed;
         bool accepted;
     };
-    const Case cases[] = {{"Secret", true}, {"secret", false}, {"Secret ", false}, {"Secre", false}, {"", false}};
+    const Case cases[] = {
+        {"Secret", true}, {"secret", false}, {"Secret ", false}, {"Secre", false}, {"", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(PasswordHash::verify(stored, QString::fromUtf8(c.typed)), c.accepted);

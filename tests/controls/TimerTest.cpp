@@ -7,7 +7,10 @@ namespace {
 
 struct Clock
 {
-    Clock() { QObject::connect(&timer, &TTimer::OnTimer, &timer, [this] { ++ticks; }); }
+    Clock()
+    {
+        QObject::connect(&timer, &TTimer::OnTimer, &timer, [this] { ++ticks; });
+    }
 
     QObject owner;
     TTimer timer{&owner};

@@ -3,7 +3,7 @@
 #include "report/QRItems.h"
 #include "report/QRPage.h"
 #include "tests/report/MemoryDataSet.h"
-#include "tests/report/PageQueries.h"
+#include "tests/support/PageQueries.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "report/QRItems.h"
 #include "report/QRPreview.h"
 #include "tests/report/MemoryDataSet.h"
-#include "tests/report/PageQueries.h"
+#include "tests/support/PageQueries.h"
 
 #include <QApplication>
 #include <QAction>

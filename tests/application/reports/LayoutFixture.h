@@ -4,9 +4,9 @@
 
 #include "application/reports/ExpenseStatementLayout.h"
 #include "application/reports/MonthTableLayout.h"
-#include "application/reports/sample/ReportTables.h"
 #include "regional/Regional.h"
 #include "report/QRPage.h"
+#include "tests/support/ReportTables.h"
 #include "tools/datafolder/Tables.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The expense statement built over real tables: items in place, sums, colours.
 #include "report/QRFile.h"
-#include "tests/report/LayoutFixture.h"
+#include "tests/application/reports/LayoutFixture.h"
 
 #include <QFileInfo>
 

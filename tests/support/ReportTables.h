@@ -1,8 +1,8 @@
 #pragma once
 // The tables the two reports print, opened as the forms declare them: the settings
 // record and the workers on the main form, and each report form's own view of the
-// orders, a detail of the workers through "num empl". For tests, the benchmark and
-// the snapshot command; the forms hold their own.
+// orders, a detail of the workers through "num empl". For the layout tests and the
+// benchmark; the forms hold their own.
 
 #include "data/TDataSource.h"
 #include "data/TTable.h"
@@ -52,7 +52,3 @@ public:
     void addOrder(const SampleOrder &order);
     void refresh();
 };
-
-// Fills an empty data folder with an establishment, two workers and a few orders over
-// two months ("جانفي" for the first worker holds 4 orders).
-void fillDemoFolder(const QString &folder);

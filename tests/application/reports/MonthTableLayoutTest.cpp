@@ -1,7 +1,7 @@
 // The month table built over real tables: title, grid, rows, totals and page breaks.
 #include "application/reports/ReportTexts.h"
-#include "tests/report/LayoutFixture.h"
-#include "tests/report/PageQueries.h"
+#include "tests/application/reports/LayoutFixture.h"
+#include "tests/support/PageQueries.h"
 
 namespace {
 

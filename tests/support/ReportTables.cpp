@@ -1,6 +1,4 @@
-#include "application/reports/sample/ReportTables.h"
-
-#include "tools/datafolder/Tables.h"
+#include "tests/support/ReportTables.h"
 
 namespace {
 
@@ -117,25 +115,4 @@ void ReportTables::refresh()
 {
     for (TTable *t : {statementOrders, monthOrders})
         t->First();
-}
-
-void fillDemoFolder(const QString &folder)
-{
-    DataFolder::create(folder);
-    ReportTables tables(folder);
-    const auto u = [](const char *s) { return QString::fromUtf8(s); };
-    tables.setSettings(u("مديرية الأشغال العمومية لولاية الجزائر"), u("بئر مراد رايس"), u("2024"));
-    tables.addWorker(u("بن علي"), u("محمد الأمين"), 12);
-    const QString jan = u("جانفي");
-    tables.addOrder({jan, u("تفتيش ورشة الطريق الوطني رقم 1"), u("الجزائر"), u("البليدة"), QDate(2024, 1, 8),
-                     QDate(2024, 1, 9), u("08:00"), u("18:00"), u("سيارة المصلحة"), 2, 1, 500, 900, 0});
-    tables.addOrder({jan, u("اجتماع تنسيقي بالمديرية الجهوية"), u("الجزائر"), u("وهران"), QDate(2024, 1, 15),
-                     QDate(2024, 1, 17), u("06:30"), u("20:00"), u("القطار"), 5, 2, 1250, 1800, 2340});
-    tables.addOrder({jan, u("متابعة أشغال صيانة الجسر"), u("الجزائر"), u("المدية"), QDate(2024, 1, 22),
-                     QDate(2024, 1, 22), u("07:00"), u("19:00"), u("سيارة المصلحة"), 2.5, 0, 625, 0, 0});
-    tables.addOrder({jan, u("استلام مؤقت لمشروع التهيئة"), u("الجزائر"), u("تيزي وزو"), QDate(2024, 1, 29),
-                     QDate(2024, 1, 30), u("07:30"), u("16:00"), u("حافلة"), 3.5, 1, 875, 900, 850});
-    tables.addOrder({u("فيفري"), u("تكوين"), u("الجزائر"), u("عنابة"), QDate(2024, 2, 5), QDate(2024, 2, 8),
-                     u("06:00"), u("21:00"), u("الطائرة"), 8, 3, 2000, 2700, 9800});
-    tables.addWorker(u("زروقي"), u("فاطمة"), 9);
 }
