@@ -46,6 +46,8 @@ void TForm1::Timer1Timer()
     Label16->setCaption(Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), Now()));
 }
 
+// The content area's panels. sPanel21: home panel; sPanel11: expenses panel; sPanel3:
+// workers panel.
 void TForm1::sSpeedButton2Click(QObject *)
 {
     sPanel21->setVisible(true);

@@ -36,7 +36,8 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // The skin managers: the first one is the default for every control naming none.
+    // The skin managers (the first one is the default for every control naming none), the
+    // window's own frame and its title bar.
     TsSkinManager *sSkinManager1;
     TsSkinManager *sSkinManager2;
     TsSkinManager *sSkinManager3;
@@ -47,12 +48,15 @@ public:
     TsSkinProvider *sSkinProvider1;
     TsTitleBar *sTitleBar2;
 
+    // sPanel1: the client area, holding everything below.
     TsPanel *sPanel1;
-    // The ribbon.
+    // sPageControl1: the ribbon, with its main (sTabSheet2), appearance (sTabSheet1) and
+    // information (sTabSheet4) pages.
     TsPageControl *sPageControl1;
     TsTabSheet *sTabSheet2;
     TsTabSheet *sTabSheet1;
     TsTabSheet *sTabSheet4;
+    // The main page's launchers, in reading order from home to about; sSpeedButton7: the divider.
     TsSpeedButton *sSpeedButton2;
     TsSpeedButton *sSpeedButton8;
     TsSpeedButton *sSpeedButton1;
@@ -63,14 +67,14 @@ public:
     TsSpeedButton *sSpeedButton9;
     TsSpeedButton *sSpeedButton6;
     TsSpeedButton *sSpeedButton7;
-    // The appearance page.
+    // The appearance page: hue offset and saturation, each a track bar with its caption and value.
     TsStickyLabel *sStickyLabel1;
     TsTrackBar *sTrackBar1;
     TsLabel *sLabel1;
     TsStickyLabel *sStickyLabel3;
     TsTrackBar *sTrackBar2;
     TsLabel *sLabel2;
-    // The information page.
+    // The information page: the establishment's names, the date and time, the program's note.
     TDBText *DBText1;
     TDBText *DBText2;
     TDBText *DBText3;
@@ -79,23 +83,26 @@ public:
     TLabel *Label19;
     TLabel *Label1;
     TImage *Image2;
-    // The financial-year strip.
+    // sPanel7: the financial-year strip.
     TsPanel *sPanel7;
     TsLabelFX *sLabelFX24;
     TDBText *DBText5;
-    // The content area, stacked: the home panel on top.
+    // The content area's three panels lie stacked at one place. sPanel11: expenses panel.
     TsPanel *sPanel11;
+    // sPanel3: workers panel; sPanel8 its header, sPanel9 its body with the add, edit and delete buttons.
     TsPanel *sPanel3;
     TsPanel *sPanel8;
     TsPanel *sPanel9;
     TsBitBtn *sBitBtn13;
     TsBitBtn *sBitBtn14;
     TsBitBtn *sBitBtn15;
+    // sPanel21: home panel, on top of the other two, filled by its picture.
     TsPanel *sPanel21;
     TImage *Image8;
-    // The picture column and the bottom bar.
+    // sPanel2: the picture column.
     TsPanel *sPanel2;
     TImage *Image1;
+    // sPanel4: the bottom bar, with its pictures, its caption line and the close button.
     TsPanel *sPanel4;
     TImage *Image4;
     TsLabelFX *sLabelFX5;
@@ -104,6 +111,7 @@ public:
     TImage *Image7;
     TsBitBtn *sBitBtn32;
 
+    // Timer1: the clock's tick; the ribbon's picture lists.
     TTimer *Timer1;
     TsAlphaImageList *ImageList32;
     TsAlphaImageList *ImageList16;
@@ -179,6 +187,7 @@ public:
     // The clock reads the time here; tests put their own clock in.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
 
+    // Handlers.
     void Timer1Timer();
     void sSpeedButton2Click(QObject *Sender);
     void sSpeedButton8Click(QObject *Sender);

@@ -1,11 +1,4 @@
+// The password dialog's handlers: none yet.
 #include "application/Unit10.h"
 
-#include "application/FormKit.h"
-
 TForm10 *Form10 = nullptr;
-
-TForm10::TForm10()
-{
-    FormKit::frameForm(*this, "Form10", QStringLiteral("اعدادات كلمة المرور"), bsDialog, poMainFormCenter);
-    setClientSize(451, 281);
-}

@@ -1,12 +1,4 @@
+// The establishment settings dialog's handlers: none yet.
 #include "application/Unit2.h"
 
-#include "application/FormKit.h"
-
 TForm2 *Form2 = nullptr;
-
-TForm2::TForm2()
-{
-    FormKit::frameForm(*this, "Form2", QStringLiteral("اعدادات المؤسسة"), bsDialog, poMainFormCenter);
-    setClientSize(545, 257);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-}

@@ -13,7 +13,8 @@ class TForm3 : public TForm, public ClassificationFields
 public:
     TForm3();
 
-    // 1silk.db, 2cho.DB, 3slk.DB and 4rotb.DB, each level the detail of the one above.
+    // 1silk.db, 2cho.DB, 3slk.DB and 4rotb.DB, each level the detail of the one above; their
+    // fields are the ClassificationFields.
     TTable *Table1;
     TDataSource *DataSource1;
     TTable *Table2;

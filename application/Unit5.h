@@ -5,13 +5,16 @@
 #include "application/SharedTables.h"
 #include "application/reports/MonthTableLayout.h"
 
+// The report's bands and items (MonthTableReport) are laid out by buildMonthTable in
+// application/reports, apart from the form, so that the layout tests build them on their own tables.
 class TForm5 : public TForm, public ReportOrderFields, public MonthTableReport
 {
     Q_OBJECT
 public:
     TForm5();
 
-    // The current worker's mission orders, following the main window's workers.
+    // Table1: the current worker's mission orders, following the main window's workers; its
+    // fields are the ReportOrderFields.
     TTable *Table1;
 };
 

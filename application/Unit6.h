@@ -5,13 +5,16 @@
 #include "application/SharedTables.h"
 #include "application/reports/ExpenseStatementLayout.h"
 
+// The report's bands and items (ExpenseStatementReport) are laid out by buildExpenseStatement in
+// application/reports, apart from the form, so that the layout tests build them on their own tables.
 class TForm6 : public TForm, public ReportOrderFields, public ExpenseStatementReport
 {
     Q_OBJECT
 public:
     TForm6();
 
-    // The current worker's mission orders, following the main window's workers.
+    // Table1: the current worker's mission orders, following the main window's workers; its
+    // fields are the ReportOrderFields.
     TTable *Table1;
 };
 

@@ -11,7 +11,8 @@ class TForm7 : public TForm
 public:
     TForm7();
 
-    TsComboBox *sComboBox3; // the financial year, written into the record by the OK only
+    // sComboBox3: the financial year, written into the record by the OK only.
+    TsComboBox *sComboBox3;
 };
 
 extern TForm7 *Form7;

@@ -1,16 +1,14 @@
+// The login window's handlers: checking the password and starting the main window, or
+// ending the program.
 #include "application/Unit9.h"
 
 #include "accounts/PasswordHash.h"
 #include "app/Application.h"
-#include "application/FormKit.h"
 #include "application/Unit1.h"
-#include "controls/Image.h"
-#include "dbcontrols/TDBLookupComboBox.h"
+#include "data/TField.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsEdit.h"
-#include "skin/TsLabel.h"
 #include "skin/TsSpeedButton.h"
-#include "tools/pictures/Pictures.h"
 
 TForm9 *Form9 = nullptr;
 
@@ -19,68 +17,12 @@ namespace {
 // The one account name whose main window is restricted.
 const QString RestrictedAccount = QStringLiteral("clrk");
 
-TsLabelFX *loginLabel(QWidget *parent, const char *name, QRect r, const QString &caption)
-{
-    auto *label = FormKit::place<TsLabelFX>(parent, name, r.x(), r.y(), r.width(), r.height());
-    label->setSkinSection(QStringLiteral("CHECKBOX"));
-    label->setCaption(caption);
-    label->setFontColor(Qt::black);
-    label->setShadowColor(QColor(128, 0, 128));
-    return label;
-}
-
-TsBitBtn *loginButton(QWidget *parent, const char *name, int x, const QString &caption, const char *glyph)
-{
-    auto *button = FormKit::place<TsBitBtn>(parent, name, x, 172, 89, 25);
-    button->setCaption(caption);
-    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
-    return button;
-}
-
 } // namespace
 
-TForm9::TForm9()
+void TForm9::bindHandlers()
 {
-    using namespace FormKit;
-    FormKit::frameForm(*this, "Form9", QStringLiteral("تسجيل الدخول"), bsNone, poDesktopCenter);
-    setClientSize(451, 281);
-
-    Image1 = place<TImage>(this, "Image1", 0, 0, 451, 281);
-    Image1->loadPicture(QString::fromLatin1(Pictures::Login::background));
-    sLabelFX6 = loginLabel(this, "sLabelFX6", {337, 89, 74, 19}, QStringLiteral("المستخـــــــدم :"));
-    sLabelFX3 = loginLabel(this, "sLabelFX3", {340, 128, 71, 19}, QStringLiteral("كلمة المـــرور :"));
-
-    Table1 = declareTable(this, "Table1", "ps.DB");
-    DataSource1 = declareSource(this, "DataSource1", Table1);
-    Table1N = declareField<TAutoIncField>(Table1, "N");
-    Table1User = declareField<TStringField>(Table1, "User", 5);
-    // Sized for the stored hash, never for a password in clear.
-    Table1Pass = declareField<TStringField>(Table1, "Pass", PasswordHash::MaxLength);
-
-    DBLookupComboBox1 = place<TDBLookupComboBox>(this, "DBLookupComboBox1", 152, 88, 185, 21);
-    DBLookupComboBox1->setListSource(DataSource1);
-    DBLookupComboBox1->setKeyField(QStringLiteral("User"));
-    DBLookupComboBox1->setListField(QStringLiteral("User"));
-    DBLookupComboBox1->setReadOnly(true);
-    sEdit1 = place<TsEdit>(this, "sEdit1", 152, 128, 185, 21);
-    sEdit1->setColor(Qt::white);
-    sEdit1->setFontColor(Qt::black);
-    sEdit1->setPasswordChar(u'*');
-    sBitBtn32 = loginButton(this, "sBitBtn32", 154, QStringLiteral("مـــــوافق"), Pictures::Login::ok);
-    sBitBtn2 = loginButton(this, "sBitBtn2", 248, QStringLiteral("الغاء الأمر"), Pictures::Login::cancel);
-    setTabOrder(DBLookupComboBox1, sEdit1);
-    setTabOrder(sEdit1, sBitBtn32);
-    setTabOrder(sBitBtn32, sBitBtn2);
-
     Application->bind(sBitBtn32, &QAbstractButton::clicked, this, &TForm9::sBitBtn32Click);
     Application->bind(sBitBtn2, &QAbstractButton::clicked, this, &TForm9::sBitBtn2Click);
-    Table1->Open();
-}
-
-void TForm9::useSkinManagers(TForm1 &mainWindow)
-{
-    sBitBtn32->setSkinManager(mainWindow.sSkinManager3);
-    sBitBtn2->setSkinManager(mainWindow.sSkinManager3);
 }
 
 void TForm9::sBitBtn32Click(QObject *)

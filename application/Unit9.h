@@ -22,11 +22,14 @@ class TForm9 : public TForm
 public:
     TForm9();
 
+    // Image1: the background picture, filling the window.
     TImage *Image1;
+    // The account list and the password with their captions.
     TsLabelFX *sLabelFX6;
     TsLabelFX *sLabelFX3;
     TDBLookupComboBox *DBLookupComboBox1;
     TsEdit *sEdit1;
+    // sBitBtn32: OK; sBitBtn2: cancel.
     TsBitBtn *sBitBtn32;
     TsBitBtn *sBitBtn2;
 
@@ -37,11 +40,15 @@ public:
     TStringField *Table1User;
     TStringField *Table1Pass;
 
+    // Handlers.
     void sBitBtn32Click(QObject *Sender);
     void sBitBtn2Click(QObject *Sender);
 
     // The buttons are drawn by a skin manager of the main window, built after this form.
     void useSkinManagers(TForm1 &mainWindow);
+
+private:
+    void bindHandlers();
 };
 
 extern TForm9 *Form9;
