@@ -111,16 +111,11 @@ TEST_F(MasterDetailTest, MovingTheMasterEndsPendingEditsOfTheDetail)
 TEST_F(MasterDetailTest, PendingEditsEndDownTheWholeChain)
 {
     TTable *corps = table("Table1", "1silk.db");
-    new TAutoIncField(corps, "N");
-    new TStringField(corps, "Silk", 30);
+    declare(corps, {"N", "Silk"});
     TTable *branches = table("Table2", "2cho.DB", "n_slk", source(corps), "N");
-    new TAutoIncField(branches, "N");
-    new TStringField(branches, "Choba", 40);
-    new TFloatField(branches, "N_sl");
+    declare(branches, {"N", "Choba", "N_sl"});
     TTable *slk = table("Table3", "3slk.DB", "n_ch", source(branches), "N");
-    new TAutoIncField(slk, "N");
-    new TStringField(slk, "Silk", 40);
-    new TFloatField(slk, "N_cho");
+    declare(slk, {"N", "Silk", "N_cho"});
     corps->Open();
     branches->Open();
     slk->Open();

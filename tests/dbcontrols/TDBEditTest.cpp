@@ -19,10 +19,7 @@ protected:
     {
         ControlFixture::SetUp();
         orders = table("Table3", "ordre_mission.DB");
-        new TAutoIncField(orders, "Num_o_m");
-        new TStringField(orders, "Num_o_me", 9);
-        new TFloatField(orders, "Adad_wajabet");
-        new TCurrencyField(orders, "Tot_akl");
+        declare(orders, {"Num_o_m", "Num_o_me", "Adad_wajabet", "Tot_akl"});
         ordersSource = source(orders);
         orders->Open();
         edit = new TDBEdit(&window);

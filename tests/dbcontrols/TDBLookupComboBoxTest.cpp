@@ -135,8 +135,7 @@ TEST_F(LookupTest, ChoosingMovesTheDetailsOfTheListTable)
 {
     makeList({"a", "b"});
     TTable *orders = table("Table3", "ordre_mission.DB", "num empl", listSource, "Num");
-    new TFloatField(orders, "Num_emplo");
-    new TStringField(orders, "Num_o_me", 9);
+    declare(orders, {"Num_emplo", "Num_o_me"});
     orders->Open();
     list->Last();
     fill(orders, "Num_o_me", {"b1", "b2"});

@@ -32,8 +32,7 @@ TEST_F(TDBTextTest, ShowsTheDisplayTextOfNumbersAndMoney)
 {
     const Regional::Scoped pinned(QLocale(QLocale::French, QLocale::France));
     TTable *t = table("Table1", "soci.db");
-    new TFloatField(t, "A");
-    new TCurrencyField(t, "A_b");
+    declare(t, {"A", "A_b"});
     TDataSource *s = source(t);
     t->Open();
     t->Append();

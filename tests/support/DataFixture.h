@@ -1,6 +1,6 @@
 #pragma once
-// A temporary data folder made by the data-folder tool, and tables over it declared the
-// way the forms declare them.
+// A temporary data folder made by the data-folder tool, and tables over it with fields
+// declared as the folder's tables describe them.
 
 #include "data/TDataSource.h"
 #include "data/TTable.h"
@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 
@@ -47,13 +49,26 @@ protected:
         return s;
     }
 
+    // Declares the named fields of the table's file, in this order, as the data folder's
+    // tables describe them.
+    static void declare(TTable *t, std::initializer_list<const char *> names)
+    {
+        const TableSchema::TableSpec *spec = DataFolder::findTable(t->TableName());
+        ASSERT_NE(spec, nullptr) << t->TableName().toStdString();
+        for (const char *name : names) {
+            const auto field = std::find_if(spec->fields.begin(), spec->fields.end(), [&](const auto &f) {
+                return qstrcmp(f.name, name) == 0;
+            });
+            ASSERT_NE(field, spec->fields.end()) << name;
+            createField(t, QString::fromLatin1(name), field->type, field->size);
+        }
+    }
+
     // Workers with the fields the tests read.
     TTable *workers(const QString &name = QStringLiteral("Table2"))
     {
         TTable *t = table(name, QStringLiteral("emp.db"));
-        new TAutoIncField(t, QStringLiteral("Num"));
-        new TStringField(t, QStringLiteral("Nom_prenom"), 200);
-        new TFloatField(t, QStringLiteral("Sinf"));
+        declare(t, {"Num", "Nom_prenom", "Sinf"});
         return t;
     }
 
@@ -62,13 +77,7 @@ protected:
     {
         TTable *t = table(name, QStringLiteral("ordre_mission.DB"), QStringLiteral("num empl"), master,
                           QStringLiteral("Num"));
-        new TAutoIncField(t, QStringLiteral("Num_o_m"));
-        new TFloatField(t, QStringLiteral("Num_emplo"));
-        new TStringField(t, QStringLiteral("Num_o_me"), 9);
-        new TStringField(t, QStringLiteral("Moin"), 10);
-        new TDateField(t, QStringLiteral("Date_d_allez"));
-        new TFloatField(t, QStringLiteral("Adad_wajabet"));
-        new TCurrencyField(t, QStringLiteral("Total"));
+        declare(t, {"Num_o_m", "Num_emplo", "Num_o_me", "Moin", "Date_d_allez", "Adad_wajabet", "Total"});
         return t;
     }
 
