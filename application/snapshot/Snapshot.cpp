@@ -7,14 +7,12 @@
 #include "application/Unit6.h"
 #include "application/Unit9.h"
 #include "application/Workplace.h"
-#include "data/TTable.h"
 #include "regional/Regional.h"
 #include "report/QRPreview.h"
 #include "skin/TsPageControl.h"
 #include "skin/TsSkinManager.h"
 #include "skin/TsSpeedButton.h"
 #include "skin/TsTrackBar.h"
-#include "stringtool/StringTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,29 +78,11 @@ void snapshotSkins(const QString &out)
     Form1->sTrackBar2->setPosition(0);
 }
 
-// Both reports for the demo's first worker and January, with the rate group's captions,
-// colours and amount in words set as the statement preview sets them.
+// Both reports as their layouts stand, over the main window's current worker: the month,
+// the rate group's captions and colours and the amount in words are the statement
+// preview's to set.
 void snapshotReports(const QString &out)
 {
-    const QString filter = QStringLiteral("Moin='%1*'").arg(QStringLiteral("جانفي"));
-    for (TTable *orders : {Form5->Table1, Form6->Table1}) {
-        orders->setFilter(filter);
-        orders->setFiltered(true);
-    }
-    const bool group1 = Form1->Table2Sinf->AsInteger() < Form1->Table1C->AsInteger();
-    Form6->QRLabel59->Caption = (group1 ? Form1->Table1A_b : Form1->Table1C_d)->AsString();
-    Form6->QRLabel60->Caption = (group1 ? Form1->Table1A_b1 : Form1->Table1C_d1)->AsString();
-    for (TQRExpr *expression : amountExpressions(*Form6))
-        expression->Font.Color = Qt::white;
-    for (TQRExpr *expression : rateGroupExpressions(*Form6, group1 ? 1 : 2))
-        expression->Font.Color = Qt::black;
-    Money total;
-    for (Form6->Table1->First(); !Form6->Table1->Eof(); Form6->Table1->Next())
-        total += Form6->Table1Total->AsCurrency();
-    // The demo's months add up to whole dinars, which the amount line needs.
-    const QString words = total.count() % 10000 == 0
-        ? StringTool::NumberToWords(static_cast<qint32>(total.count() / 10000)) : QString();
-    Form6->QRLabel62->Caption = words + QStringLiteral(" دينار جزائري ");
     Form6->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-statement"));
     Form6->QuickRep1->printToPdf(out + QStringLiteral("/report-statement.pdf"));
     Form5->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-month"));
