@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "ControlBoxes.h"
 #include "ControlErrors.h"
 #include "Pictures.h"
 #include "Unit1.h"
@@ -34,6 +35,10 @@ void initPlatform()
     DbControls::setErrorReporter([](const Exception &error) {
         if (Application)
             Application->HandleException(error);
+    });
+    // Grids and navigators ask before they delete, in the platform's OK/Cancel box.
+    DbControls::setConfirmer([](const QString &text) {
+        return Application && Application->MessageDlg(text, mtConfirmation, mbOKCancel) == mrOk;
     });
 }
 
