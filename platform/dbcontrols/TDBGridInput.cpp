@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 template <typename Work> bool TDBGrid::attempt(Work work)
 {
@@ -91,8 +92,9 @@ bool TDBGrid::handleKey(QKeyEvent *event)
 {
     if (activeTable() == nullptr)
         return false;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const int lastColumn = int(columns_.size()) - 1;
     switch (event->key()) {
@@ -125,7 +127,7 @@ bool TDBGrid::handleKey(QKeyEvent *event)
         moveByTab(event->key() == Qt::Key_Tab && !shift);
         return true;
     case Qt::Key_Insert:
-        if (event->modifiers() != Qt::NoModifier || !(options_ & dgEditing))
+        if (modifiers != Qt::NoModifier || !(options_ & dgEditing))
             break;
         insertRow();
         return true;
@@ -363,8 +365,6 @@ void TDBGrid::mouseMoveEvent(QMouseEvent *event)
 
 void TDBGrid::mouseReleaseEvent(QMouseEvent *) { resizing_ = -1; }
 
-void TDBGrid::wheelEvent(QWheelEvent *event) { QAbstractScrollArea::wheelEvent(event); }
-
 // Writes what the cell's editor holds; a refused text is reported and keeps the focus
 // in the cell.
 bool TDBGrid::leaveCell()
@@ -384,7 +384,9 @@ void TDBGrid::openEditor(bool selectAll)
     }
     const TColumn &column = columns_[size_t(currentColumn_)];
     editor_->setDataField(column.FieldName);
-    editor_->setAlignment((column.Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    // Placed as the cell places its text, whatever the direction of what is typed.
+    editor_->setAlignment(QStyle::visualAlignment(layoutDirection(), column.Alignment & Qt::AlignHorizontal_Mask)
+                          | Qt::AlignVCenter);
     editor_->setFont(font());
     QPalette colours = editor_->palette();
     colours.setColor(QPalette::Base, column.Color.isValid() ? column.Color : gridColour());

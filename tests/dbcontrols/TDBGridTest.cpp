@@ -234,6 +234,30 @@ TEST_F(GridTest, SelectionFollowsItsRecordsNotTheirRows)
     EXPECT_EQ(stored("Nom_prenom"), QStringList({"c"}));
 }
 
+// A record that the view stops showing (another filter, another master record) leaves the
+// selection for good: what is selected is always in sight of the operator.
+TEST_F(GridTest, RecordsOutOfTheViewLeaveTheSelection)
+{
+    t = orders(nullptr);
+    t->Open();
+    addOrder(t, "1", "جانفي");
+    addOrder(t, "2", "فيفري");
+    addOrder(t, "3", "جانفي");
+    t->First();
+    show({{.FieldName = "Num_o_me"}, {.FieldName = "Moin"}}, dgTitles | dgConfirmDelete | dgMultiSelect);
+    click(0);
+    click(1, 0, Qt::ControlModifier);
+    click(2, 0, Qt::ControlModifier);
+    t->setFilter("Moin='جانفي'");
+    t->setFiltered(true);
+    EXPECT_EQ(grid->SelectedRows().size(), 2u);
+    t->setFiltered(false);
+    EXPECT_EQ(grid->SelectedRows().size(), 2u);
+    boxes.answerNext(mrOk);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(stored("Num_o_me"), QStringList({"2"}));
+}
+
 TEST_F(GridTest, NothingToDeleteAsksNothing)
 {
     workersGrid({});
