@@ -124,7 +124,10 @@ bool TDBGrid::handleKey(QKeyEvent *event)
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        moveByTab(event->key() == Qt::Key_Tab && !shift);
+        if (options_ & dgTabs)
+            moveByTab(event->key() == Qt::Key_Tab && !shift);
+        else if (leaveCell())
+            focusNextPrevChild(event->key() == Qt::Key_Tab && !shift);
         return true;
     case Qt::Key_Insert:
         if (modifiers != Qt::NoModifier || !(options_ & dgEditing))
