@@ -11,6 +11,7 @@
 #include "application/Unit7.h"
 #include "application/Unit8.h"
 #include "application/Unit9.h"
+#include "dbcontrols/ControlBoxes.h"
 #include "dbcontrols/ControlErrors.h"
 #include "tools/pictures/Pictures.h"
 
@@ -34,6 +35,10 @@ void initPlatform()
     DbControls::setErrorReporter([](const Exception &error) {
         if (Application)
             Application->HandleException(error);
+    });
+    // Grids and navigators ask before they delete, in the platform's OK/Cancel box.
+    DbControls::setConfirmer([](const QString &text) {
+        return Application && Application->MessageDlg(text, mtConfirmation, mbOKCancel) == mrOk;
     });
 }
 

@@ -23,6 +23,11 @@
 // moves to its first record only when the value differs from the one applied before.
 // Append and Insert fill the link field with the master's value (a change).
 //
+// Bookmarks: a stored record's identity (its row id in the file). It survives re-reads of
+// the view, filters and the deletion of other records, so a list of chosen records (a
+// grid's selection) stays right while the view changes under it. A record not yet
+// stored, and no record at all, have the bookmark 0.
+//
 // Messages: the ones that concern the table read "<Name>: <message>", Name being the
 // component's object name. Errors are EDatabaseError (EConvertError for conversions).
 //
@@ -52,6 +57,8 @@ class SqlStatement;
 class FilterExpression;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+using TBookmark = qint64;
 
 class TTable : public QObject
 {
@@ -117,6 +124,18 @@ public:
     void EmptyTable();
     // Reads the view again from the file, keeping the current record when it is still there.
     void Refresh();
+
+    // The bookmark of the record at `index` (0-based) of the view, the pending insert
+    // counted (0 there, and out of range).
+    TBookmark BookmarkAt(int index) const;
+    // Ends a pending edit, then makes the record with this bookmark current (details
+    // follow). False, without moving, when the view does not hold it.
+    bool GotoBookmark(TBookmark bookmark);
+    // Ends a pending edit, then deletes every listed record that the view holds, in one
+    // transaction (all or none); bookmarks not in the view are passed over. The current
+    // record stays when it was not deleted; otherwise the first record that followed it
+    // becomes current, or the new last record. An empty view raises as Delete does.
+    void DeleteRecords(const std::vector<TBookmark> &bookmarks);
 
     // Makes the first record of the view whose field equals `value` current (text
     // compared exactly, numbers by value); ends a pending edit first, and details follow.

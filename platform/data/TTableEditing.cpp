@@ -4,6 +4,9 @@
 #include "data/TDataSource.h"
 #include "data/TableFile.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 
 void TTable::checkCanModify() const
 {
@@ -136,7 +139,7 @@ void TTable::Delete()
         fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
     checkCanModify();
     try {
-        file_->remove(rows_[size_t(current_)].key);
+        file_->remove({rows_[size_t(current_)].key});
     } catch (const EDatabaseError &error) {
         fail(error.Message());
     }
@@ -144,6 +147,34 @@ void TTable::Delete()
     dropPending();
     setCurrent(std::min(current_, int(rows_.size()) - 1), false, false);
     setState(dsBrowse);
+    notifyDataSetChanged(true);
+}
+
+void TTable::DeleteRecords(const std::vector<TBookmark> &bookmarks)
+{
+    checkActive();
+    endPendingEdit();
+    if (rows_.empty())
+        fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    checkCanModify();
+    const std::unordered_set<TBookmark> chosen(bookmarks.begin(), bookmarks.end());
+    const auto isChosen = [&](const Record &record) { return chosen.contains(record.key); };
+    std::vector<qint64> keys;
+    for (const Record &record : rows_)
+        if (isChosen(record))
+            keys.push_back(record.key);
+    if (keys.empty())
+        return;
+    try {
+        file_->remove(keys);
+    } catch (const EDatabaseError &error) {
+        fail(error.Message());
+    }
+    // The records before the current one that go tell where it, or its follower, lands.
+    const auto currentAt = rows_.begin() + current_;
+    const int goneBefore = int(std::count_if(rows_.begin(), currentAt, isChosen));
+    std::erase_if(rows_, isChosen);
+    setCurrent(std::min(current_ - goneBefore, int(rows_.size()) - 1), false, false);
     notifyDataSetChanged(true);
 }
 

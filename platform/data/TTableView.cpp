@@ -5,6 +5,8 @@
 #include "data/TDataSource.h"
 #include "data/TableFile.h"
 
+#include <algorithm>
+
 void TTable::setCurrent(int index, bool bof, bool eof)
 {
     current_ = rows_.empty() ? -1 : index;
@@ -137,6 +139,24 @@ void TTable::Refresh()
     endPendingEdit();
     readView(false);
     notifyDataSetChanged(true);
+}
+
+TBookmark TTable::BookmarkAt(int index) const
+{
+    const Record *record = state_ == dsInactive ? nullptr : recordAt(index);
+    return record ? record->key : 0;
+}
+
+bool TTable::GotoBookmark(TBookmark bookmark)
+{
+    checkActive();
+    endPendingEdit();
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Record &r) { return r.key == bookmark; });
+    if (bookmark == 0 || found == rows_.end())
+        return false;
+    setCurrent(int(found - rows_.begin()), false, false);
+    notifyDataSetChanged(true);
+    return true;
 }
 
 bool TTable::Locate(const QString &fieldName, const QVariant &value)

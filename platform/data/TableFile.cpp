@@ -252,12 +252,14 @@ Record TableFile::update(const std::vector<QString> &columns, const Record &orig
     });
 }
 
-void TableFile::remove(qint64 key)
+void TableFile::remove(const std::vector<qint64> &keys)
 {
     transaction([&] {
-        StatementUse query(statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(table())));
-        query->bind(1, key);
-        query->step();
+        for (const qint64 key : keys) {
+            StatementUse query(statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(table())));
+            query->bind(1, key);
+            query->step();
+        }
         return 0;
     });
 }

@@ -57,7 +57,7 @@ public:
     Record insert(const std::vector<QString> &columns, const std::vector<StoredValue> &values);
     // Refused when the stored record no longer holds `original` (changed or deleted).
     Record update(const std::vector<QString> &columns, const Record &original, const Record &changed);
-    void remove(qint64 key);
+    void remove(const std::vector<qint64> &keys);
     void empty();
 
     // The open tables of this file, told when it is emptied.

@@ -49,6 +49,9 @@ public:
 
     // The text differs from the field's value by what the operator typed.
     bool Modified() const { return modified_; }
+    // Writes what was typed into the field now, as before a post: a refused text raises
+    // and the focus stays in the edit with the text selected.
+    void UpdateRecord() { updateRecord(); }
 
 signals:
     // A character was refused with a beep.
