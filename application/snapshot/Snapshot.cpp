@@ -1,8 +1,12 @@
 // korvat-snapshot <outdir>: renders every window of the program, on a demonstration
 // data folder of its own, to PNG files for review.
 #include "Application.h"
+#include "DataFolderCreate.h"
+#include "LongestValues.h"
+#include "QROutput.h"
 #include "QRPreview.h"
 #include "Regional.h"
+#include "ReportTables.h"
 #include "Startup.h"
 #include "StringTool.h"
 #include "TTable.h"
@@ -19,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -115,6 +120,36 @@ void snapshotReports(const QString &out)
     save(&preview, out, QStringLiteral("report-preview"));
 }
 
+// Both reports with the longest values their fields hold, over a data folder of their
+// own: what does not fit its box at the item's size is narrowed, set smaller, and past
+// the smallest size ends in an ellipsis.
+void snapshotLongestValues(const QString &out)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("DATA"));
+    DataFolder::create(folder);
+    ReportTables tables(folder);
+    QObject owner;
+    ExpenseStatementReport statement;
+    buildExpenseStatement(statement, &owner, tables.statementOrders, tables.settings, tables.workers);
+    MonthTableReport month;
+    buildMonthTable(month, &owner, tables.monthOrders, tables.settings);
+    LongestValues::fill(tables, QStringLiteral("جانفي"));
+    const auto field = [](TTable *table, const char *name) { return table->FieldByName(QString::fromLatin1(name)); };
+    const bool group1 = field(tables.workers, "Sinf")->AsInteger() < field(tables.settings, "C")->AsInteger();
+    statement.QRLabel59->Caption = field(tables.settings, group1 ? "A_b" : "C_d")->AsString();
+    statement.QRLabel60->Caption = field(tables.settings, group1 ? "A_b1" : "C_d1")->AsString();
+    for (TQRExpr *expression : amountExpressions(statement))
+        expression->Font.Color = Qt::white;
+    for (TQRExpr *expression : rateGroupExpressions(statement, group1 ? 1 : 2))
+        expression->Font.Color = Qt::black;
+    statement.QRLabel62->Caption =
+        StringTool::NumberToWords(LongestValues::kLongestWordsTotal) + QStringLiteral(" دينار جزائري ");
+    QROutput::renderPagesToPng(out, statement.QuickRep1->buildPages(), QStringLiteral("report-statement-longest"));
+    statement.QuickRep1->printToPdf(out + QStringLiteral("/report-statement-longest.pdf"));
+    QROutput::renderPagesToPng(out, month.QuickRep1->buildPages(), QStringLiteral("report-month-longest"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -142,6 +177,7 @@ int main(int argc, char **argv)
         snapshotMainWindow(out);
         snapshotSkins(out);
         snapshotReports(out);
+        snapshotLongestValues(out);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "korvat-snapshot: %s\n", error.what());
         return 1;
