@@ -3,6 +3,7 @@
 #include "MemoryDataSet.h"
 #include "PageQueries.h"
 #include "QRBands.h"
+#include "QRError.h"
 #include "QRItems.h"
 #include "QRPreview.h"
 
@@ -121,6 +122,25 @@ TEST_F(PreviewTest, ALoadedReportPrintsWhatItShows)
     w.printTo(printer); // would build one empty page from the report now
     EXPECT_TRUE(printedAnywhere(w.pages(), "row 5"));
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
+}
+
+TEST_F(PreviewTest, ARefusedFileLeavesTheWindowAsItWas)
+{
+    QTemporaryDir dir;
+    TQRStandardPreview w(&report, report.buildPages());
+    w.saveTo(dir.filePath("r.kvr"));
+    QFile file(dir.filePath("r.kvr"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[bytes.size() - 10] = char(bytes[bytes.size() - 10] ^ 0x20);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    w.showPage(1);
+    const QRPages shown = w.pages();
+    EXPECT_THROW(w.loadFrom(dir.filePath("r.kvr")), EQRError);
+    EXPECT_EQ(w.pages(), shown);
+    EXPECT_EQ(w.currentPage(), 1);
 }
 
 } // namespace
