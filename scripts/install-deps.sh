@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev sqlite3 libsodium-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils
+  cups printer-driver-cups-pdf libcups2-dev
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-noto-core fonts-hosny-amiri
 )
 

@@ -1,15 +1,23 @@
 // Building the reports' pages over real table files: the month table for a month of
-// 1,000 orders and the expense statement for 100 (target: under 16 ms).
+// 1,000 orders and the expense statement for 100 (target: under 16 ms); and painting the
+// statement with the longest values, every text fitted to its box, as the preview
+// repaints it (target: a frame, 16 ms).
 #include "application/reports/ExpenseStatementLayout.h"
 #include "application/reports/MonthTableLayout.h"
 #include "report/QRPage.h"
+#include "report/QRPainter.h"
+#include "tests/support/LongestValues.h"
 #include "tests/support/ReportTables.h"
 #include "tools/datafolder/Tables.h"
 
-#include <QCoreApplication>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -66,11 +74,35 @@ void statement100(benchmark::State &state)
 }
 BENCHMARK(statement100)->Unit(benchmark::kMillisecond);
 
+void statementLongestPaint(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    DataFolder::create(dir.path() + QStringLiteral("/DATA"));
+    ReportTables tables(dir.path() + QStringLiteral("/DATA"));
+    QObject owner;
+    ExpenseStatementReport report;
+    buildExpenseStatement(report, &owner, tables.statementOrders, tables.settings, tables.workers);
+    LongestValues::fill(tables, QString::fromUtf8("جانفي"));
+    report.QRLabel62->Caption = LongestValues::words(108);
+    const QRPages pages = report.QuickRep1->buildPages();
+    const double pixelsPerMm = 4; // a 1680 x 1188 preview
+    QImage image(qRound(420 * pixelsPerMm), qRound(297 * pixelsPerMm), QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QRPainter::paintPage(painter, pages.pages[0], pixelsPerMm);
+    }
+}
+BENCHMARK(statementLongestPaint)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Painting needs fonts: the offscreen platform and the program's own fonts file.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("FONTCONFIG_FILE", KORVAT_FONTCONFIG_FILE, 0);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

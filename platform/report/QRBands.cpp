@@ -21,6 +21,13 @@ QSizeF TQRPageSetup::paperSize() const
 
 TQuickRep::TQuickRep(QObject *owner) : QObject(owner) {}
 
+QString TQuickRep::printJobTitle() const
+{
+    if (!JobTitle.isEmpty())
+        return JobTitle;
+    return ReportTitle.isEmpty() ? objectName() : ReportTitle;
+}
+
 std::vector<TQRBand *> TQuickRep::bands() const
 {
     std::vector<TQRBand *> out;

@@ -67,6 +67,11 @@ public:
     // Kept for the layouts; a report without a data set of its own always runs its bands once.
     bool PrintIfEmpty = true;
     QString ReportTitle;
+    // The title of its print jobs, as the spooler lists them and a PDF printer names its
+    // file; the caller sets it (the worker and the month, say). Empty: the report's
+    // title, or else its name.
+    QString JobTitle;
+    QString printJobTitle() const;
 
     std::vector<TQRBand *> bands() const;
 

@@ -4,6 +4,7 @@
 #include "report/QRError.h"
 #include "report/QRPage.h"
 #include "report/QRPainter.h"
+#include "report/QRSpooler.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,39 @@ namespace QROutput {
 
 namespace {
 
-QPageLayout layoutFor(const QRPages &pages)
+// Qt's PDF writer says nothing of a file it cannot write.
+void probeWritable(const QString &path)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        throw EQRError(QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString()));
+}
+
+// Paints pages first..last (from 0, both included) on the device's paper as it is set,
+// each scaled to fit it and centred: the report's own paper takes them as they are.
+void paintRange(QPagedPaintDevice &device, const QRPages &pages, size_t first, size_t last)
+{
+    QPainter painter(&device);
+    if (!painter.isActive())
+        throw EQRError(QStringLiteral("Cannot start printing"));
+    const QSizeF paper = device.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QSizeF report = pages.paperSize;
+    const double scale = qMin(paper.width() / report.width(), paper.height() / report.height());
+    const double pixelsPerMm = device.logicalDpiX() / 25.4;
+    const QPointF offset = QPointF(paper.width() - report.width() * scale, paper.height() - report.height() * scale)
+        / 2 * pixelsPerMm;
+    for (size_t i = first; i <= last && i < pages.pages.size(); ++i) {
+        if (i > first)
+            device.newPage();
+        QRPainter::paintPage(painter, pages.pages[i], pixelsPerMm * scale, offset);
+    }
+    if (!painter.end())
+        throw EQRError(QStringLiteral("Printing did not finish"));
+}
+
+} // namespace
+
+QPageLayout pageLayout(const QRPages &pages)
 {
     const QSizeF mm = pages.paperSize;
     const bool landscape = mm.width() > mm.height();
@@ -25,44 +58,31 @@ QPageLayout layoutFor(const QRPages &pages)
     return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-// Paints pages first..last (from 0, both included).
-void paintRange(QPagedPaintDevice &device, const QRPages &pages, size_t first, size_t last)
-{
-    device.setPageLayout(layoutFor(pages));
-    QPainter painter(&device);
-    if (!painter.isActive())
-        throw EQRError(QStringLiteral("Cannot start printing"));
-    const double pixelsPerMm = device.logicalDpiX() / 25.4;
-    for (size_t i = first; i <= last && i < pages.pages.size(); ++i) {
-        if (i > first)
-            device.newPage();
-        QRPainter::paintPage(painter, pages.pages[i], pixelsPerMm);
-    }
-}
-
-} // namespace
-
 void paintPages(QPagedPaintDevice &device, const QRPages &pages)
 {
+    device.setPageLayout(pageLayout(pages));
     paintRange(device, pages, 0, pages.pages.size());
 }
 
 void print(QPrinter &printer, const QRPages &pages)
 {
     printer.setFullPage(true); // the pages carry their own margins
+    const bool spooled = printer.outputFormat() == QPrinter::NativeFormat;
+    if (spooled)
+        QRSpooler::checkQueue(printer);
+    else if (!printer.outputFileName().isEmpty())
+        probeWritable(printer.outputFileName());
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
         paintRange(printer, pages, size_t(printer.fromPage() - 1), size_t(qMax(printer.fromPage(), printer.toPage()) - 1));
     else
-        paintPages(printer, pages);
+        paintRange(printer, pages, 0, pages.pages.size());
+    if (spooled)
+        QRSpooler::checkSubmitted(printer);
 }
 
 void printToPdf(const QString &path, const QRPages &pages)
 {
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            throw EQRError(QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString()));
-    }
+    probeWritable(path);
     QPdfWriter writer(path);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("Korvat"));

@@ -5,16 +5,17 @@
 #include "report/QRFile.h"
 #include "report/QROutput.h"
 #include "report/QRPageView.h"
+#include "report/QRPrintDialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -140,17 +141,27 @@ void TQRStandardPreview::closeEvent(QCloseEvent *event)
         emit closed();
 }
 
+// The dialogs show the report's paper until the operator chooses another.
 QPrinter &TQRStandardPreview::printer()
 {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setFullPage(true);
+        printer_->setPageLayout(QROutput::pageLayout(pages_));
+    }
     return *printer_;
+}
+
+QString TQRStandardPreview::jobTitle() const
+{
+    return report_ ? report_->printJobTitle() : loadedTitle_;
 }
 
 void TQRStandardPreview::printTo(QPrinter &target)
 {
     // The data may have changed since these pages were built: print it as it stands.
     const QRPages fresh = report_ ? report_->buildPages() : pages_;
+    target.setDocName(jobTitle());
     QROutput::print(target, fresh);
 }
 
@@ -164,6 +175,9 @@ void TQRStandardPreview::loadFrom(const QString &path)
     QRPages loaded = QRFile::load(path);
     pages_ = std::move(loaded);
     report_ = nullptr;
+    loadedTitle_ = QFileInfo(path).completeBaseName();
+    if (printer_)
+        printer_->setPageLayout(QROutput::pageLayout(pages_));
     showPage(0);
     applyZoom();
 }
@@ -183,16 +197,20 @@ void TQRStandardPreview::guarded(const std::function<void()> &command)
 void TQRStandardPreview::print()
 {
     QPrinter &p = printer();
-    QPrintDialog dialog(&p, this);
-    dialog.setMinMax(1, qMax(1, pageCount()));
-    if (dialog.exec() == QDialog::Accepted)
-        guarded([&] { printTo(p); });
+    if (!QRPrintDialogs::print(p, pageCount(), this))
+        return;
+    guarded([&] {
+        printTo(p);
+        if (p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty())
+            QMessageBox::information(this, windowTitle(),
+                                     tr("The report was printed to the file %1")
+                                         .arg(QDir::toNativeSeparators(QFileInfo(p.outputFileName()).absoluteFilePath())));
+    });
 }
 
 void TQRStandardPreview::printerSetup()
 {
-    QPageSetupDialog dialog(&printer(), this);
-    dialog.exec();
+    QRPrintDialogs::pageSetup(printer(), this);
 }
 
 void TQRStandardPreview::save()

@@ -35,8 +35,10 @@ public:
     ZoomMode zoomMode() const { return zoom_; }
     double pixelsPerMm() const;
 
-    // Builds the report again (when it still exists) and prints it on its paper.
+    // Builds the report again (when it still exists) and prints it on the printer's
+    // paper, as a job titled jobTitle().
     void printTo(QPrinter &printer);
+    QString jobTitle() const; // the report's, or a loaded file's name
     // Raise EQRError on failure; loading replaces the pages and detaches the report.
     void saveTo(const QString &path) const;
     void loadFrom(const QString &path);
@@ -68,4 +70,5 @@ private:
     QRPageView *view_ = nullptr;
     QLabel *status_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    QString loadedTitle_;
 };

@@ -3,8 +3,12 @@
 #include "report/QRFile.h"
 #include "report/QRPage.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -67,6 +71,98 @@ TEST(ReportFile, BadFilesAreRefusedWithAClearMessage)
         } catch (const EQRError &e) {
             EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.message))) << e.Message().toStdString();
         }
+    }
+}
+
+QString refusal(const QByteArray &bytes)
+{
+    try {
+        QRFile::fromBytes(bytes);
+    } catch (const EQRError &e) {
+        return e.Message();
+    }
+    return QStringLiteral("(accepted)");
+}
+
+TEST(ReportFile, EveryChangedByteIsFoundDamaged)
+{
+    const QByteArray good = QRFile::toBytes(samplePages());
+    for (qsizetype i = 6; i < good.size(); ++i) { // past the magic and the version
+        QByteArray changed = good;
+        changed[i] = char(changed[i] ^ 0x01);
+        EXPECT_TRUE(refusal(changed).contains("damaged")) << "byte " << i;
+    }
+}
+
+TEST(ReportFile, AFileOfTheFirstVersionIsRefusedByItsVersion)
+{
+    QByteArray old;
+    QDataStream out(&old, QIODevice::WriteOnly);
+    out << quint32(0x4B565250) << quint16(1) << QSizeF(420, 297) << quint32(0);
+    EXPECT_TRUE(refusal(old).contains("version 1 is not supported")) << refusal(old).toStdString();
+}
+
+TEST(ReportFile, PagesThatCannotBePaintedInReasonableTimeAreRefused)
+{
+    using namespace QRFile::Limits;
+    const auto withText = [](auto change) {
+        QRPages pages = samplePages();
+        change(pages.pages[0].items[1]);
+        return pages;
+    };
+    QRPages manyPages = samplePages();
+    manyPages.pages.resize(kPages + 1);
+    QRPages manyItems = samplePages();
+    manyItems.pages[1].items.resize(kItemsPerPage + 1);
+    QRPages muchText = samplePages();
+    for (int i = 0; i < 30; ++i)
+        muchText.pages[1].items.push_back(withText([](QRPrimitive &p) { p.text = QString(kTextLength, u'x'); }).pages[0].items[1]);
+    const auto paper = [](QSizeF size) {
+        QRPages pages = samplePages();
+        pages.paperSize = size;
+        return pages;
+    };
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char *name;
+        QRPages pages;
+        const char *message;
+    } cases[] = {
+        {"zero paper", paper({0, 297}), "paper size"},
+        {"negative paper", paper({420, -297}), "paper size"},
+        {"not a number", paper({nan, 297}), "paper size"},
+        {"infinite paper", paper({inf, inf}), "paper size"},
+        {"paper of 3 m", paper({3000, 297}), "paper size"},
+        {"too many pages", manyPages, "pages"},
+        {"too many items", manyItems, "items"},
+        {"too much text on a page", muchText, "characters of text"},
+        {"too long a text", withText([](QRPrimitive &p) { p.text = QString(kTextLength + 1, u'x'); }), "characters"},
+        {"too large a font", withText([](QRPrimitive &p) { p.font.Size = 5000; }), "points"},
+        {"no font size", withText([](QRPrimitive &p) { p.font.Size = nan; }), "points"},
+        {"far off the paper", withText([](QRPrimitive &p) { p.box.moveLeft(1e9); }), "outside the paper"},
+        {"a box of no number", withText([](QRPrimitive &p) { p.box.setWidth(nan); }), "outside the paper"},
+        {"a negative box", withText([](QRPrimitive &p) { p.box.setHeight(-5); }), "negative size"},
+        {"a line of no width", withText([](QRPrimitive &p) { p.pen.Width = inf; }), "wide"},
+    };
+    for (const auto &c : cases) {
+        const QString message = refusal(QRFile::toBytes(c.pages));
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.message))) << c.name << ": " << message.toStdString();
+        QTemporaryDir dir;
+        EXPECT_THROW(QRFile::save(dir.filePath("r.kvr"), c.pages), EQRError) << c.name;
+        EXPECT_FALSE(QFile::exists(dir.filePath("r.kvr"))) << c.name;
+    }
+}
+
+TEST(ReportFile, AFileLargerThanTheLimitIsNotReadWhole)
+{
+    // A device has no end: only the limit and one byte are read.
+    try {
+        QRFile::load(QStringLiteral("/dev/zero"));
+        FAIL();
+    } catch (const EQRError &e) {
+        EXPECT_TRUE(e.Message().contains("larger than 64 MB")) << e.Message().toStdString();
     }
 }
 

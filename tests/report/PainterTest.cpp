@@ -4,13 +4,18 @@
 #include "report/QROutput.h"
 #include "report/QRPage.h"
 #include "report/QRPainter.h"
+#include "report/QRTextFit.h"
+#include "tests/support/InkQueries.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScopeGuard>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,22 +34,9 @@ QRPrimitive text(const QString &s, QRectF box, TAlignment alignment, bool rtl)
     return p;
 }
 
-// The bounds of the dark pixels, in millimetres.
 QRectF ink(const QRPrimitive &p)
 {
-    QImage image(int(120 * kPixelsPerMm), int(40 * kPixelsPerMm), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        QRPainter::paintPage(painter, QRPage{{p}}, kPixelsPerMm);
-    }
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                bounds |= QRect(x, y, 1, 1);
-    return {bounds.x() / kPixelsPerMm, bounds.y() / kPixelsPerMm, bounds.width() / kPixelsPerMm,
-            bounds.height() / kPixelsPerMm};
+    return inkOf(p, kPixelsPerMm);
 }
 
 TEST(Painter, RightToLeftTextKeepsToTheEdgeItIsSetAgainst)
@@ -81,6 +73,69 @@ TEST(Painter, ATextALittleTooLongStaysWholeOnItsLine)
     const QRectF condensed = ink(text(line, QRectF(10, 5, natural.width() * 0.9, 6), taLeftJustify, false));
     EXPECT_LT(condensed.bottom(), 5 + 6 + 0.5);                   // no second line
     EXPECT_NEAR(condensed.width(), natural.width() * 0.9, 0.5);   // the whole line, narrowed
+}
+
+// The width of `s` on one line in the primitives' font, in millimetres.
+double naturalWidth(const QString &s)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(12 * 25.4 / 72 * 100));
+    font.setBold(true);
+    return QFontMetricsF(font).horizontalAdvance(s) / 100;
+}
+
+TEST(Painter, ATextTooLongIsNarrowedThenSetSmallerThenEndsInAnEllipsis)
+{
+    const QString words = QString::fromUtf8("المديرية الولائية للأشغال العمومية والتجهيز والري لولاية الجزائر");
+    const double natural = naturalWidth(words);
+    const struct
+    {
+        double share; // of the text's width that the box gives
+        bool narrowed;
+        bool smaller;
+        bool elided;
+    } cases[] = {
+        {1.2, false, false, false},
+        {0.9, true, false, false},
+        {0.5, true, true, false},
+        {0.1, true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.share);
+        const QRPrimitive p = text(words, QRectF(10, 5, natural * c.share, 5.3), taRightJustify, true);
+        const QRFittedText fitted(p);
+        EXPECT_EQ(fitted.condense() < 1, c.narrowed);
+        EXPECT_GE(fitted.condense(), QRTextFit::kMostCondensed);
+        EXPECT_EQ(fitted.pointSize() < 12, c.smaller);
+        EXPECT_GE(fitted.pointSize(), QRTextFit::kSmallestSize);
+        EXPECT_EQ(fitted.elided(), c.elided);
+        const QString printed = fitted.lines().join(QString());
+        if (c.elided) {
+            ASSERT_TRUE(printed.endsWith(QRTextFit::kEllipsis));
+            EXPECT_TRUE(words.startsWith(printed.chopped(1))) << printed.toStdString();
+        } else {
+            EXPECT_EQ(printed, words);
+        }
+        const QRectF inked = ink(p);
+        EXPECT_GE(inked.top(), p.box.top() - 0.2);
+        EXPECT_LE(inked.bottom(), p.box.bottom() + 0.2);
+        EXPECT_GE(inked.left(), p.box.left() - 0.2);
+        EXPECT_LE(inked.right(), p.box.right() + 0.2);
+    }
+}
+
+TEST(Painter, ArabicInTheReportsFamiliesIsSetInDejaVuSans)
+{
+    for (const char *family : {"Arial", "Arial Narrow"}) {
+        QTextLayout layout(QString::fromUtf8("الأغواط"), QFont(QString::fromLatin1(family)));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const auto runs = layout.lineAt(0).glyphRuns();
+        ASSERT_FALSE(runs.isEmpty());
+        for (const QGlyphRun &run : runs)
+            EXPECT_EQ(run.rawFont().familyName().toStdString(), "DejaVu Sans") << family;
+    }
 }
 
 TEST(Output, PngAndPdfFilesAndAClearErrorOnABadPath)

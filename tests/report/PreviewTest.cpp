@@ -1,7 +1,9 @@
 // The preview window: waits until closed, pages, zooms, prints by building again,
 // saves and loads; driven through its keys.
 #include "report/QRBands.h"
+#include "report/QRError.h"
 #include "report/QRItems.h"
+#include "report/QROutput.h"
 #include "report/QRPreview.h"
 #include "tests/report/MemoryDataSet.h"
 #include "tests/support/PageQueries.h"
@@ -23,6 +25,17 @@ TQRStandardPreview *openPreview()
         if (auto *p = qobject_cast<TQRStandardPreview *>(w); p && p->isVisible())
             return p;
     return nullptr;
+}
+
+// The paper of a PDF's first page, as Qt's writer puts it.
+QString mediaBoxOf(const QString &pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("/MediaBox [");
+    return at < 0 ? QString() : QString::fromLatin1(bytes.mid(at + 11, bytes.indexOf(']', at) - at - 11));
 }
 
 class PreviewTest : public ::testing::Test
@@ -87,11 +100,12 @@ TEST_F(PreviewTest, PreviewWaitsForTheWindowThatPagesPrintsAndSaves)
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("print.pdf"));
+        // A paper the printer is set to is honoured: the A3 pages fit an A4 portrait sheet.
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         w->printTo(printer);
         EXPECT_GT(QFileInfo(dir.filePath("print.pdf")).size(), 1000);
         EXPECT_FALSE(printedAnywhere(w->pages(), "row 6"));
-        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
-        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        EXPECT_EQ(mediaBoxOf(dir.filePath("print.pdf")), "0 0 595.000000 842.000000");
 
         const QRPages shown = w->pages();
         w->saveTo(dir.filePath("saved.kvr"));
@@ -118,9 +132,29 @@ TEST_F(PreviewTest, ALoadedReportPrintsWhatItShows)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("p.pdf"));
+    printer.setPageLayout(QROutput::pageLayout(w.pages())); // as the window's own printer starts
     w.printTo(printer); // would build one empty page from the report now
     EXPECT_TRUE(printedAnywhere(w.pages(), "row 5"));
-    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(mediaBoxOf(dir.filePath("p.pdf")), "0 0 1191.000000 842.000000");
+}
+
+TEST_F(PreviewTest, ARefusedFileLeavesTheWindowAsItWas)
+{
+    QTemporaryDir dir;
+    TQRStandardPreview w(&report, report.buildPages());
+    w.saveTo(dir.filePath("r.kvr"));
+    QFile file(dir.filePath("r.kvr"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[bytes.size() - 10] = char(bytes[bytes.size() - 10] ^ 0x20);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    w.showPage(1);
+    const QRPages shown = w.pages();
+    EXPECT_THROW(w.loadFrom(dir.filePath("r.kvr")), EQRError);
+    EXPECT_EQ(w.pages(), shown);
+    EXPECT_EQ(w.currentPage(), 1);
 }
 
 } // namespace

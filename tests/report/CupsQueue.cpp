@@ -1,0 +1,114 @@
+#include "tests/report/CupsQueue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cups/cups.h>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+bool writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+QString socketOf(const QTemporaryDir &root)
+{
+    return root.filePath(QStringLiteral("cups.sock"));
+}
+
+} // namespace
+
+QString CupsQueue::start()
+{
+    const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
+    if (!QFile::exists(cupsd))
+        return QStringLiteral("cupsd is not installed (Debian package cups)");
+    if (!root_.isValid())
+        return QStringLiteral("no temporary folder");
+    QDir dir(root_.path());
+    for (const char *sub : {"conf", "spool", "tmp", "cache", "state", "log"})
+        dir.mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(root_.filePath(QStringLiteral("tmp")), QFileDevice::Permissions(0x7777));
+    const QString conf = root_.filePath(QStringLiteral("conf"));
+    writeFile(conf + QStringLiteral("/cupsd.conf"),
+              QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                  .arg(socketOf(root_)));
+    writeFile(conf + QStringLiteral("/cups-files.conf"),
+              QStringLiteral("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
+                             "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                             "PageLog %1/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
+                  .arg(root_.path()));
+    if (!QProcess::startDetached(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), conf + QStringLiteral("/cupsd.conf"),
+                                         QStringLiteral("-s"), conf + QStringLiteral("/cups-files.conf")},
+                                 QString(), &pid_))
+        return QStringLiteral("cupsd did not start");
+    // Every CUPS client of this process, Qt's printing included, talks to this scheduler.
+    const QByteArray socket = socketOf(root_).toLocal8Bit();
+    setenv("CUPS_SERVER", socket.constData(), 1);
+    cupsSetServer(socket.constData());
+    for (int i = 0; i < 100 && !QFile::exists(socketOf(root_)); ++i)
+        QThread::msleep(50);
+    if (!QFile::exists(socketOf(root_)))
+        return QStringLiteral("cupsd did not listen: see %1").arg(root_.filePath(QStringLiteral("log/error_log")));
+    if (!addQueue())
+        return QStringLiteral("lpadmin could not add the queue");
+    return {};
+}
+
+void CupsQueue::stop()
+{
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_t(pid_), SIGTERM);
+    // Its files are removed with the folder once it has gone.
+    for (int i = 0; i < 100 && ::kill(pid_t(pid_), 0) == 0; ++i)
+        QThread::msleep(50);
+    pid_ = 0;
+}
+
+bool CupsQueue::admin(const QString &command, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/sbin/") + command, arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool CupsQueue::addQueue()
+{
+    return admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kName, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+                                             QStringLiteral("-P"), QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"),
+                                             QStringLiteral("-E")})
+        && admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kName})
+        && admin(QStringLiteral("cupsdisable"), {kName});
+}
+
+std::vector<CupsQueue::Job> CupsQueue::jobs() const
+{
+    cups_job_t *list = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, kName.toLocal8Bit().constData(), 0, CUPS_WHICHJOBS_ALL);
+    std::vector<Job> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back({list[i].id, QString::fromUtf8(list[i].title),
+                       root_.filePath(QStringLiteral("spool/d%1-001").arg(list[i].id, 5, 10, QLatin1Char('0')))});
+    cupsFreeJobs(count, list);
+    return out;
+}
+
+QString pdfPageSize(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    pdfinfo.waitForFinished(20000);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}

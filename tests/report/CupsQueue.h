@@ -1,0 +1,40 @@
+#pragma once
+// A CUPS scheduler of the test's own, in a temporary folder, with one queue of the
+// cups-pdf driver (A4 by default). The queue is stopped, so its jobs stay in the spool
+// where the test reads them.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+class CupsQueue
+{
+public:
+    static inline const QString kName = QStringLiteral("KorvatA4");
+
+    // Starts the scheduler and points this process's printing at it; returns an empty
+    // text, or why it could not.
+    QString start();
+    void stop();
+
+    // Runs one of CUPS's administration commands (lpadmin, cupsreject...) on it.
+    bool admin(const QString &command, const QStringList &arguments);
+    bool addQueue();
+
+    struct Job
+    {
+        int id = 0;
+        QString title;
+        QString document; // the spooled file
+    };
+    std::vector<Job> jobs() const;
+
+private:
+    QTemporaryDir root_{QStringLiteral("/tmp/kq-XXXXXX")}; // a socket's path must be short
+    qint64 pid_ = 0;
+};
+
+// What pdfinfo says of a PDF's first page size ("1191 x 842 pts (A3)").
+QString pdfPageSize(const QString &path);
