@@ -12,7 +12,9 @@ namespace SkinLocator {
 QString packedFile(const QString &skinDirectory, const QString &name);
 QString skinFolder(const QString &skinDirectory, const QString &name);
 
-// The packed file wins when both exist. Throws ESkinError when neither exists or the skin is bad.
+// The packed file wins when both exist. Only skin.ini and the pictures it names are read,
+// each through SkinFile (regular files within its size limit). Throws ESkinError when
+// neither exists or the skin is bad.
 SkinData load(const QString &skinDirectory, const QString &name);
 
 // Names of the packed and folder skins found, each once, sorted without regard to case.
