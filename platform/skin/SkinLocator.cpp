@@ -57,6 +57,16 @@ SkinData load(const QString &skinDirectory, const QString &name)
     throw ESkinError(QStringLiteral("Skin error: skin \"%1\" not found (%2, %3)").arg(name, packed, folder.path()));
 }
 
+bool loads(const QString &skinDirectory, const QString &name) noexcept
+{
+    try {
+        load(skinDirectory, name);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 QStringList list(const QString &skinDirectory)
 {
     QStringList names;

@@ -16,6 +16,8 @@ QString skinFolder(const QString &skinDirectory, const QString &name);
 // each through SkinFile (regular files within its size limit). Throws ESkinError when
 // neither exists or the skin is bad.
 SkinData load(const QString &skinDirectory, const QString &name);
+// Whether load() would succeed.
+bool loads(const QString &skinDirectory, const QString &name) noexcept;
 
 // Names of the packed and folder skins found, each once, sorted without regard to case.
 QStringList list(const QString &skinDirectory);
