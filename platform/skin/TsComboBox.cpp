@@ -65,6 +65,7 @@ void TsComboBox::paintEvent(QPaintEvent *event)
         // Without an edit inside, the current text is ours to draw.
         const QRect textArea = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         p.setPen(isEnabled() ? palette().color(QPalette::Text) : s->disabledText);
+        p.setLayoutDirection(layoutDirection());
         p.drawText(textArea.adjusted(3, 0, -3, 0), static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
                    currentText());
     }

@@ -89,6 +89,47 @@ TEST_F(LoginTest, AClickInTheDropDownChoosesNothing)
     EXPECT_FALSE(loggedIn());
 }
 
+// The ink's horizontal extent in a grab: the columns that differ from the background at
+// the given corner point.
+std::pair<int, int> inkColumns(const QImage &image, QPoint background, QRect area)
+{
+    const QRgb paper = image.pixel(background);
+    int left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != paper) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+// Right to left, the account list's items and the password's echo start at the right.
+TEST_F(LoginTest, AccountsAndThePasswordEchoStandAtTheRight)
+{
+    TDBLookupComboBox *accounts = Form9->DBLookupComboBox1;
+    accounts->showPopup();
+    QAbstractItemView *list = accounts->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_EQ(list->layoutDirection(), Qt::RightToLeft);
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    const QImage items = list->viewport()->grab().toImage();
+    const auto [itemLeft, itemRight] = inkColumns(items, QPoint(first.left() + 1, first.top() + 1), first.adjusted(1, 1, -1, -1));
+    ASSERT_LE(itemLeft, itemRight) << "the first account is drawn";
+    EXPECT_GT(itemLeft, first.center().x()) << "\"admin\" stands in the right half";
+    accounts->hidePopup();
+
+    TsEdit *password = Form9->sEdit1;
+    QTest::keyClicks(password, QStringLiteral("abc"));
+    password->clearFocus(); // no cursor in the grab
+    const QImage echo = password->grab().toImage();
+    const QRect inside = password->rect().adjusted(3, 3, -3, -3);
+    const auto [echoLeft, echoRight] = inkColumns(echo, inside.center() + QPoint(0, inside.height() / 2), inside);
+    ASSERT_LE(echoLeft, echoRight) << "the echo is drawn";
+    EXPECT_GT(echoLeft, inside.center().x());
+    EXPECT_GE(echoRight, inside.right() - 8);
+}
+
 TEST_F(LoginTest, AWrongPasswordIsRefusedAndKeptInTheEdit)
 {
     for (const char *wrong : {"Secret", "secret1", "secre", ""}) {

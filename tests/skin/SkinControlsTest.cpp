@@ -96,6 +96,41 @@ TEST(TsEdit, PasswordCharMasksWithThatCharacter)
     EXPECT_EQ(edit.displayText(), QStringLiteral("abc"));
 }
 
+// Drawn right to left, a caption's closing colon stands at its end, the left: what the colon
+// adds to the drawing lies wholly left of the rest of the caption, which stays in place.
+TEST(TsLabelFX, CaptionReadsInTheLabelsDirection)
+{
+    QWidget form;
+    form.setLayoutDirection(Qt::RightToLeft);
+    auto *label = new TsLabelFX(&form);
+    label->setGeometry(0, 0, 120, 19);
+    label->setFontColor(Qt::black);
+    label->setShadowColor(QColor(128, 0, 128));
+    auto draw = [&](const QString &caption) {
+        label->setCaption(caption);
+        return label->grab().toImage();
+    };
+    for (const QString &caption : {QStringLiteral("المستخـــــــدم :"), QStringLiteral("كلمة المـــرور :"),
+                                   QStringLiteral("السنة المالية:")}) {
+        SCOPED_TRACE(caption.toStdString());
+        const QImage whole = draw(caption);
+        const QImage withoutColon = draw(caption.chopped(1));
+        int leftmostInk = whole.width();
+        for (int y = 0; y < withoutColon.height(); ++y)
+            for (int x = 0; x < withoutColon.width(); ++x)
+                if (withoutColon.pixel(x, y) != withoutColon.pixel(0, 0))
+                    leftmostInk = std::min(leftmostInk, x);
+        int changed = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (whole.pixel(x, y) != withoutColon.pixel(x, y)) {
+                    ++changed;
+                    EXPECT_LT(x, leftmostInk) << "at " << x << "," << y;
+                }
+        EXPECT_GT(changed, 0);
+    }
+}
+
 TEST(TsStickyLabel, StaysAtTheLeftEndOfItsControl)
 {
     QWidget window;
