@@ -2,46 +2,16 @@
 
 #include "ControlErrors.h"
 #include "FieldDataLink.h"
+#include "ListDirection.h"
 #include "TField.h"
 #include "TTable.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
-
-namespace {
-
-// Draws the drop-down's items as the box's own delegate does, but in the list's reading
-// direction: a painter takes none from the widget, so right to left the items would stand
-// at the left.
-class ReadingOrderDelegate : public QStyledItemDelegate
-{
-public:
-    ReadingOrderDelegate(QAbstractItemDelegate *drawn, QObject *parent) : QStyledItemDelegate(parent), drawn_(drawn) {}
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        painter->save();
-        painter->setLayoutDirection(option.direction);
-        drawn_->paint(painter, option, index);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return drawn_->sizeHint(option, index);
-    }
-
-private:
-    QAbstractItemDelegate *drawn_;
-};
-
-} // namespace
 
 TDBLookupComboBox::TDBLookupComboBox(QWidget *parent)
     : QComboBox(parent),
@@ -49,7 +19,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget *parent)
 {
     setEditable(false);
     setCurrentIndex(-1);
-    setItemDelegate(new ReadingOrderDelegate(itemDelegate(), this));
+    ListDirection::followReadingOrder(*this);
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::popupActivated);
     view()->installEventFilter(this);
 }

@@ -1,5 +1,6 @@
 #include "TsComboBox.h"
 
+#include "ListDirection.h"
 #include "SkinPaint.h"
 
 #include <QLineEdit>
@@ -12,6 +13,7 @@ TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QS
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::editTextChanged, this, &TsComboBox::OnChange);
     setAttribute(Qt::WA_Hover);
+    ListDirection::followReadingOrder(*this);
     applySkin();
 }
 

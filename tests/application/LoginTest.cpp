@@ -1,6 +1,8 @@
 // The login: choosing the account, the password test, the restricted account and cancel.
 #include "ProgramFixture.h"
 
+#include "Ink.h"
+
 #include "MsgDlg.h"
 #include "TDBLookupComboBox.h"
 #include "TTable.h"
@@ -87,21 +89,6 @@ TEST_F(LoginTest, AClickInTheDropDownChoosesNothing)
     // The clicked account's password is refused: the first account is still in force.
     typePasswordAndConfirm(ProgramFixtureData::ClerkPassword);
     EXPECT_FALSE(loggedIn());
-}
-
-// The ink's horizontal extent in a grab: the columns that differ from the background at
-// the given corner point.
-std::pair<int, int> inkColumns(const QImage &image, QPoint background, QRect area)
-{
-    const QRgb paper = image.pixel(background);
-    int left = area.right() + 1, right = area.left() - 1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != paper) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    return {left, right};
 }
 
 // Right to left, the account list's items and the password's echo start at the right.

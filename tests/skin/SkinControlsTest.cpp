@@ -1,4 +1,5 @@
 // The skinned controls driven through real input.
+#include "Ink.h"
 #include "PageFade.h"
 #include "SampleWindow.h"
 #include "SkinFixture.h"
@@ -12,6 +13,7 @@
 #include "TsSpeedButton.h"
 #include "TsTrackBar.h"
 
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,6 +72,39 @@ TEST(TsComboBox, TakesAnyTextAndSignalsEveryTextChange)
 }
 
 // A drop-down list without an edit still shows its text when skinned.
+// Right to left, the drop-down's items stand at the right, as the box's text does; also in
+// a list-only box, whose list is drawn as a menu.
+TEST(TsComboBox, ListReadsInTheBoxsDirection)
+{
+    for (const bool editable : {true, false})
+    for (Qt::LayoutDirection d : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(editable ? "editable" : "list only");
+        QWidget form;
+        form.setLayoutDirection(d);
+        auto *combo = new TsComboBox(&form);
+        combo->setEditable(editable);
+        combo->setGeometry(10, 10, 200, 21);
+        combo->setItems({QStringLiteral("جانفي"), QStringLiteral("فيفري"), QStringLiteral("2014")});
+        form.resize(300, 100);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QImage items = list->viewport()->grab().toImage();
+        for (int row : {1, 2}) { // not the current one, drawn highlighted
+            const QRect item = list->visualRect(list->model()->index(row, 0)).adjusted(1, 1, -1, -1);
+            const auto [left, right] = inkColumns(items, item.topLeft(), item);
+            ASSERT_LE(left, right) << row;
+            if (d == Qt::RightToLeft)
+                EXPECT_GT(left, item.center().x()) << row;
+            else
+                EXPECT_LT(right, item.center().x()) << row;
+        }
+        combo->hidePopup();
+    }
+}
+
 TEST(TsComboBox, ListOnlyComboDrawsItsText)
 {
     QTemporaryDir dir;
