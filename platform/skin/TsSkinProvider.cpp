@@ -119,7 +119,8 @@ bool TsSkinProvider::eventFilter(QObject *watched, QEvent *event)
 void TsSkinProvider::popupSystemMenu(const QPoint &globalPos)
 {
     rebuildSkinMenu();
-    built_ = true; // for this showing; aboutToShow builds it for any other
+    menu_->applyLook(); // its size with the skin it is drawn in now
+    built_ = true;      // for this showing; aboutToShow builds it for any other
     QPoint at = globalPos;
     if (menu_->layoutDirection() == Qt::RightToLeft)
         at.rx() -= menu_->sizeHint().width() - 1;

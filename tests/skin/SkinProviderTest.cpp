@@ -239,8 +239,12 @@ TEST_F(ProviderTest, OnlySkinsThatLoadAreOffered)
 TEST_F(ProviderTest, MenuFromTheIconOpensTowardsTheInsideOfTheWindow)
 {
     provider->setClientSize(QSize(500, 300));
+    addSkins({QStringLiteral("Acryl")});
+    // Plain, then skinned: a skin that came since the last opening changes the menu's size.
+    for (const char *skin : {"", "Acryl", ""})
     for (Qt::LayoutDirection d : {Qt::RightToLeft, Qt::LeftToRight}) {
-        SCOPED_TRACE(d == Qt::RightToLeft ? "right to left" : "left to right");
+        SCOPED_TRACE(std::string(skin) + (d == Qt::RightToLeft ? " right to left" : " left to right"));
+        manager.setSkinName(QString::fromLatin1(skin));
         form.setLayoutDirection(d);
         showActive();
         form.move(form.screen()->availableGeometry().topLeft() + QPoint(100, 100));
