@@ -20,6 +20,7 @@
 #include "tools/pictures/Pictures.h"
 
 #include <QImage>
+#include <algorithm>
 
 using FormKit::component;
 using FormKit::declareField;
@@ -79,6 +80,7 @@ TDBText *dbText(QWidget *parent, const char *name, QRect r, TDataSource *source,
     text->setDataField(QString::fromLatin1(field));
     text->setAlignment(Qt::AlignCenter);
     text->setColor(cl3DLight);
+    text->setTransparent(false);
     return text;
 }
 
@@ -285,9 +287,12 @@ void TForm1::createAppearancePage()
 {
     const QFont tahoma = windowsFont(QStringLiteral("Tahoma"), 8);
     auto valueLabel = [&](const char *name, int x, int y) {
-        // Wide enough for the longest value, -100.
+        // Wide enough for the longest value, -100, which reads left to right and stays
+        // whole inside the page, however near its right edge the label is placed.
         const int width = QFontMetrics(tahoma).horizontalAdvance(QStringLiteral("-100")) + 2;
-        auto *label = place<TsLabel>(sTabSheet1, name, x, y, width, 13);
+        const int inside = std::min(x, sPageControl1->pageRect().width() - width);
+        auto *label = place<TsLabel>(sTabSheet1, name, inside, y, width, 13);
+        label->setLayoutDirection(Qt::LeftToRight);
         label->setFont(tahoma);
         label->setFontColor(clBlack);
         label->setCaption(QStringLiteral("0"));
@@ -336,8 +341,10 @@ void TForm1::createInformationPage()
     const QString placeholder = QStringLiteral(".......................");
     Label16 = infoLabel(sTabSheet4, "Label16", {24, 53, 69, 15}, placeholder);
     Label19 = infoLabel(sTabSheet4, "Label19", {128, 53, 69, 15}, placeholder);
-    // A long day and month name outgrows the date's place; it stays centred on it.
+    // A long day and month name outgrows the date's place: it stays centred on it as far as
+    // the page's edge and the time allow, and is drawn smaller when it must.
     Label16->setAutoSize(true);
+    Label16->setAutoSizeRoom(0, Label19->x() - 4);
     Label1 = infoLabel(sTabSheet4, "Label1", {496, 5, 218, 60},
                        WindowCaption + u'\n' + QStringLiteral("لكل المؤسسات والادارات العمومية") + u'\n'
                            + QStringLiteral("لأي استفسار ... لا تترددوا بالاتصال") + u'\n');

@@ -1,43 +1,121 @@
 // korvat-snapshot <outdir>: renders every window of the program, on a demonstration
-// data folder of its own, to PNG files for review.
+// data folder of its own, to PNG files for review. Run on an X11 display with a window
+// manager (QT_QPA_PLATFORM=xcb), it also takes the screen round the main window and the
+// restored preview window, as the manager shows them.
 #include "app/Application.h"
+#include "report/QRPreview.h"
+#include "regional/Regional.h"
 #include "application/Startup.h"
+#include "skin/TsPageControl.h"
+#include "dbcontrols/TDBLookupComboBox.h"
+#include "skin/TsSkinManager.h"
+#include "skin/TsSkinProvider.h"
+#include "skin/TsSpeedButton.h"
+#include "skin/TsTitleBar.h"
+#include "skin/TsTrackBar.h"
 #include "application/Unit1.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
 #include "application/Unit9.h"
 #include "application/Workplace.h"
-#include "regional/Regional.h"
-#include "report/QRPreview.h"
-#include "skin/TsPageControl.h"
-#include "skin/TsSkinManager.h"
-#include "skin/TsSpeedButton.h"
-#include "skin/TsTrackBar.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void write(const QPixmap &picture, const QString &folder, const QString &name)
+{
+    const QString path = folder + u'/' + name + QStringLiteral(".png");
+    if (!picture.save(path))
+        std::fprintf(stderr, "korvat-snapshot: cannot write %s\n", qPrintable(path));
+}
+
 void save(QWidget *window, const QString &folder, const QString &name)
 {
-    // Let page fades and repaints finish before the grab.
-    QEventLoop settle;
-    QTimer::singleShot(250, &settle, &QEventLoop::quit);
-    settle.exec();
-    const QString path = folder + u'/' + name + QStringLiteral(".png");
-    if (!window->grab().save(path))
-        std::fprintf(stderr, "korvat-snapshot: cannot write %s\n", qPrintable(path));
+    settle(250); // page fades and repaints finish before the grab
+    write(window->grab(), folder, name);
+}
+
+bool underWindowSystem()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// A window with what lies over it (an open menu, a drop-down). On a display, the screen
+// round it, the window manager's decorations included if it drew any; offscreen, the
+// window and its popups drawn together, however small the screen.
+void saveScreen(QWidget *window, const QString &folder, const QString &name)
+{
+    settle(500); // a window manager maps and frames the window meanwhile
+    const QRect around = window->frameGeometry().adjusted(-24, -24, 24, 24);
+    if (underWindowSystem()) {
+        const QRect shown = around & window->screen()->geometry();
+        write(window->screen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()), folder, name);
+        return;
+    }
+    QPixmap picture(around.size());
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.drawPixmap(window->geometry().topLeft() - around.topLeft(), window->grab());
+    for (QWidget *popup : QApplication::topLevelWidgets())
+        if (popup->isVisible() && popup->windowType() == Qt::Popup)
+            painter.drawPixmap(popup->geometry().topLeft() - around.topLeft(), popup->grab());
+    painter.end();
+    write(picture, folder, name);
+}
+
+// The login's account list, open.
+void snapshotLogin(const QString &out)
+{
+    Form9->Show();
+    save(Form9, out, QStringLiteral("login"));
+    Form9->DBLookupComboBox1->DropDown();
+    saveScreen(Form9, out, QStringLiteral("login-accounts"));
+    Form9->DBLookupComboBox1->CloseUp();
+    Form9->Hide();
+}
+
+// The system menu from the title bar's icon, its skins submenu reached by the keyboard.
+void snapshotSystemMenu(const QString &out)
+{
+    TsSkinProvider *provider = Form1->sSkinProvider1;
+    provider->popupSystemMenu(Form1->sTitleBar2->menuAnchor());
+    settle(100);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Down}) {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!popup)
+            break;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(popup->focusWidget() ? popup->focusWidget() : popup, &press);
+        settle(100);
+    }
+    saveScreen(Form1, out, QStringLiteral("main-system-menu"));
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 void snapshotMainWindow(const QString &out)
 {
     Form1->Show();
     Form1->Timer1Timer();
+    if (underWindowSystem())
+        saveScreen(Form1, out, QStringLiteral("main-window-manager"));
+    snapshotSystemMenu(out);
     const struct
     {
         TsSpeedButton *button;
@@ -74,6 +152,9 @@ void snapshotSkins(const QString &out)
     Form1->sTrackBar1->setPosition(150);
     Form1->sTrackBar2->setPosition(-40);
     save(Form1, out, QStringLiteral("skin-hue150-saturation-40"));
+    Form1->sTrackBar1->setPosition(360); // the longest values the page shows
+    Form1->sTrackBar2->setPosition(-100);
+    save(Form1, out, QStringLiteral("skin-hue360-saturation-100"));
     Form1->sTrackBar1->setPosition(0);
     Form1->sTrackBar2->setPosition(0);
 }
@@ -93,6 +174,13 @@ void snapshotReports(const QString &out)
     preview.resize(1280, 800);
     preview.show();
     save(&preview, out, QStringLiteral("report-preview"));
+    preview.close();
+    if (underWindowSystem()) {
+        // Restored from maximized: the size it opens with on this screen.
+        TQRStandardPreview restored(Form6->QuickRep1, Form6->QuickRep1->buildPages());
+        restored.show();
+        saveScreen(&restored, out, QStringLiteral("report-preview-restored"));
+    }
 }
 
 } // namespace
@@ -116,9 +204,7 @@ int main(int argc, char **argv)
         workplace.enter();
         TApplication application;
         startProgram();
-        Form9->Show();
-        save(Form9, out, QStringLiteral("login"));
-        Form9->Hide();
+        snapshotLogin(out);
         snapshotMainWindow(out);
         snapshotSkins(out);
         snapshotReports(out);

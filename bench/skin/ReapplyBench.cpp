@@ -1,6 +1,9 @@
 // Re-applying the default skin after a hue change on a window the size of the main window
 // with a few hundred skinned controls: the re-apply plus a forced repaint of the whole
-// window must fit in one frame (16 ms).
+// window must fit in one frame (16 ms), also when the skin's panels carry a picture
+// (256 or 512 pixels square, every pixel of another colour).
+#include "skin/SkinArchive.h"
+#include "skin/SkinArchiveWriter.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsEdit.h"
 #include "skin/TsLabel.h"
@@ -8,7 +11,11 @@
 #include "skin/TsSkinManager.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -53,13 +60,40 @@ Window makeWindow(TsSkinManager *other)
     return w;
 }
 
-void reapply(benchmark::State &state, bool repaint)
+// The shipped Acryl with a picture of side x side pixels on its panels, packed into `dir`.
+QString pictureSkin(const QTemporaryDir &dir, int side)
+{
+    QFile shipped(QStringLiteral(KORVAT_BUILT_SKINS "/Acryl.asz"));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return {};
+    auto files = SkinArchive::read(shipped.readAll());
+    QImage picture(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    files.insert(QStringLiteral("panel.png"), png);
+    QByteArray ini = files.value(QStringLiteral("skin.ini"));
+    ini.replace("[PANEL]\n", "[PANEL]\nPicture=panel.png\n");
+    files.insert(QStringLiteral("skin.ini"), ini);
+    QFile out(QDir(dir.path()).filePath(QStringLiteral("Pictured.asz")));
+    if (!out.open(QIODevice::WriteOnly) || out.write(SkinArchive::write(files)) < 0)
+        return {};
+    return dir.path();
+}
+
+void reapply(benchmark::State &state, bool repaint, int pictureSide)
 {
     TsSkinManager main;
     TsSkinManager other;
+    QTemporaryDir dir;
+    const QString skins = pictureSide > 0 ? pictureSkin(dir, pictureSide) : QStringLiteral(KORVAT_BUILT_SKINS);
     for (TsSkinManager *m : {&main, &other}) {
-        m->setSkinDirectory(QStringLiteral(KORVAT_BUILT_SKINS));
-        m->setSkinName(QStringLiteral("Acryl"));
+        m->setSkinDirectory(skins);
+        m->setSkinName(pictureSide > 0 ? QStringLiteral("Pictured") : QStringLiteral("Acryl"));
         if (!m->isSkinned()) {
             state.SkipWithError(m->lastError().toUtf8().constData());
             return;
@@ -79,11 +113,15 @@ void reapply(benchmark::State &state, bool repaint)
     state.counters["controls"] = w.controls;
 }
 
-void BM_ReapplyAfterHueChange(benchmark::State &state) { reapply(state, false); }
-void BM_ReapplyAndRepaintWindow(benchmark::State &state) { reapply(state, true); }
+void BM_ReapplyAfterHueChange(benchmark::State &state) { reapply(state, false, 0); }
+void BM_ReapplyAndRepaintWindow(benchmark::State &state) { reapply(state, true, 0); }
+void BM_ReapplyWithSectionPicture(benchmark::State &state) { reapply(state, false, int(state.range(0))); }
+void BM_ReapplyAndRepaintWithSectionPicture(benchmark::State &state) { reapply(state, true, int(state.range(0))); }
 
 BENCHMARK(BM_ReapplyAfterHueChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReapplyAndRepaintWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReapplyWithSectionPicture)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReapplyAndRepaintWithSectionPicture)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
 
 void TLabel::setCaption(const QString &caption)
 {
+    caption_ = caption;
     setText(caption);
     if (autoSize_)
         fitCaption();
@@ -18,17 +19,62 @@ void TLabel::setAutoSize(bool on)
         fitCaption();
 }
 
+void TLabel::setAutoSizeRoom(int left, int width)
+{
+    roomLeft_ = left;
+    roomWidth_ = width;
+    if (autoSize_)
+        fitCaption();
+}
+
+int TLabel::widthFor(const QFont &font, const QString &text) const
+{
+    const QMargins m = contentsMargins();
+    return QFontMetrics(font).horizontalAdvance(text) + m.left() + m.right() + 2 * margin() + 1;
+}
+
+// The designed font, or a smaller size of it that fits the room (two thirds of it at least).
+QFont TLabel::fittingFont(const QFont &designed, int room) const
+{
+    QFont font = designed;
+    const bool pixels = designed.pixelSize() > 0;
+    const qreal size = pixels ? designed.pixelSize() : designed.pointSizeF();
+    const qreal step = pixels ? 1.0 : 0.5;
+    for (qreal s = size; s >= size * 2 / 3 && widthFor(font, caption_) > room; s -= step) {
+        if (pixels)
+            font.setPixelSize(static_cast<int>(s));
+        else
+            font.setPointSizeF(s);
+    }
+    return font;
+}
+
 void TLabel::fitCaption()
 {
-    if (designed_.isNull())
+    if (designed_.isNull()) {
         designed_ = geometry();
-    const int needed = qMax(designed_.width(), sizeHint().width());
+        designedFont_ = font();
+    }
+    const bool bounded = roomWidth_ >= 0;
+    const QFont shownFont = bounded ? fittingFont(designedFont_, roomWidth_) : designedFont_;
+    QString shown = caption_;
+    if (bounded && widthFor(shownFont, shown) > roomWidth_)
+        shown = QFontMetrics(shownFont).elidedText(caption_, Qt::ElideRight, roomWidth_ - widthFor(shownFont, QString()));
+    if (shownFont != font())
+        setFont(shownFont);
+    setText(shown);
+
+    int needed = qMax(designed_.width(), widthFor(shownFont, shown));
+    if (bounded)
+        needed = qMin(needed, roomWidth_);
     const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     int left = designed_.left();
     if (horizontal & Qt::AlignRight)
         left = designed_.right() + 1 - needed;
     else if (horizontal & Qt::AlignHCenter)
         left = designed_.left() + (designed_.width() - needed) / 2;
+    if (bounded)
+        left = qBound(roomLeft_, left, roomLeft_ + roomWidth_ - needed);
     setGeometry(left, designed_.top(), needed, designed_.height());
 }
 

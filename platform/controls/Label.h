@@ -11,13 +11,18 @@ class TLabel : public QLabel
 public:
     explicit TLabel(QWidget *parent);
 
-    QString Caption() const { return text(); }
+    QString Caption() const { return caption_; }
     void setCaption(const QString &caption);
     // Grows the label to fit a caption wider than its place, about the point its
     // alignment keeps (the left edge, the right edge or the centre); never shrinks it
     // below the place it was given.
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
+    // With AutoSize, the span of the parent (x from `left`, `width` wide) that the label may
+    // take and never leaves: it is moved inside it, and a caption wider than the span is
+    // drawn smaller, down to two thirds of the font's size, and only past that cut short
+    // with an ellipsis. Unset: no bound.
+    void setAutoSizeRoom(int left, int width);
 
     bool Transparent() const { return !autoFillBackground(); }
     void setTransparent(bool on) { setAutoFillBackground(!on); }
@@ -28,7 +33,13 @@ public:
 
 private:
     void fitCaption();
+    QFont fittingFont(const QFont &designed, int room) const;
+    int widthFor(const QFont &font, const QString &text) const;
 
+    QString caption_;
     bool autoSize_ = false;
-    QRect designed_; // the place given before the label first grew
+    QRect designed_;     // the place given before the label first grew
+    QFont designedFont_; // the font given before it was first made smaller
+    int roomLeft_ = 0;
+    int roomWidth_ = -1; // no bound
 };

@@ -1,9 +1,10 @@
 #include "dbcontrols/TDBLookupComboBox.h"
 
-#include "data/TField.h"
-#include "data/TTable.h"
 #include "dbcontrols/ControlErrors.h"
 #include "dbcontrols/FieldDataLink.h"
+#include "skin/ListDirection.h"
+#include "data/TField.h"
+#include "data/TTable.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget *parent)
 {
     setEditable(false);
     setCurrentIndex(-1);
+    ListDirection::followReadingOrder(*this);
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::popupActivated);
     view()->installEventFilter(this);
 }

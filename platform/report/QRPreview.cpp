@@ -14,9 +14,11 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -43,6 +45,22 @@ TQRStandardPreview::TQRStandardPreview(TQuickRep *report, QRPages pages, QWidget
     buildToolBar();
     showPage(0);
     applyZoom();
+    placeNormally();
+}
+
+// The window opens maximized; restored, it is still a window to work in: most of the
+// screen, centred, and wide enough for the tool bar where the screen is; not the strip
+// its contents alone would ask for.
+void TQRStandardPreview::placeNormally()
+{
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    const QRect area = display->availableGeometry();
+    const QSize wanted = QSize(area.width() * 4 / 5, area.height() * 4 / 5).expandedTo(sizeHint());
+    QRect normal(QPoint(), wanted.boundedTo(area.size() - QSize(32, 32))); // room for the frame
+    normal.moveCenter(area.center());
+    setGeometry(normal);
 }
 
 TQRStandardPreview::~TQRStandardPreview() = default;
@@ -215,9 +233,14 @@ void TQRStandardPreview::printerSetup()
 
 void TQRStandardPreview::save()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save report"), QString(), kFileFilter);
-    if (!path.isEmpty())
-        guarded([&] { saveTo(path); });
+    // A name typed without a suffix gets ".kvr", so the file shows in the open dialog.
+    QFileDialog dialog(this, tr("Save report"), QString(), kFileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kvr"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    guarded([&] { saveTo(path); });
 }
 
 void TQRStandardPreview::load()

@@ -54,6 +54,7 @@ protected:
 
 private:
     void buildToolBar();
+    void placeNormally();
     void applyZoom();
     void print();
     void printerSetup();

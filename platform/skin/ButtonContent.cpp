@@ -33,36 +33,67 @@ QPixmap disabledPixmap(const QPixmap &source)
     return QPixmap::fromImage(image);
 }
 
-void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &rect) const
+namespace {
+
+QFont sized(QFont font, qreal step)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, font.pixelSize() - static_cast<int>(step)));
+    else
+        font.setPointSizeF(qMax(1.0, font.pointSizeF() - step * 0.75));
+    return font;
+}
+
+// Whole words first, at the font's size or a little smaller (four fifths of it at least,
+// so the caption stays in keeping with its neighbours); see the header.
+FittedCaption fitCaption(const QFont &font, const QString &caption, int room, int height)
+{
+    if (caption.isEmpty())
+        return {font, Qt::TextSingleLine, caption, QSize()};
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 4 / 3);
+    const int smallest = (size * 4 + 4) / 5;
+    for (int step = 0; size - step >= smallest; ++step) {
+        const QFont f = sized(font, step);
+        const QFontMetrics fm(f);
+        const QSize line = fm.size(Qt::TextSingleLine, caption);
+        if (line.width() <= room)
+            return {f, Qt::TextSingleLine, caption, line};
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        if (wrapped.width() <= room && wrapped.height() <= height)
+            return {f, Qt::TextWordWrap, caption, wrapped.size()};
+    }
+    const QFontMetrics fm(font);
+    const QRect broken = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | Qt::TextWrapAnywhere, caption);
+    if (broken.width() <= room && broken.height() <= height)
+        return {font, Qt::TextWrapAnywhere, caption, broken.size()};
+    const QString shown = fm.elidedText(caption, Qt::ElideRight, room);
+    return {font, Qt::TextSingleLine, shown, shown.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, shown)};
+}
+
+} // namespace
+
+ButtonContent::Parts ButtonContent::parts() const
+{
+    const QSize pic = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
+    return {pic, pic.isEmpty() || caption.isEmpty() ? 0 : spacing,
+            layout == GlyphLayout::GlyphLeft || layout == GlyphLayout::GlyphRight};
+}
+
+FittedCaption ButtonContent::fit(const QWidget &widget, const QRect &rect) const
 {
     QFont font = widget.font();
     font.setBold(bold || font.bold());
-    const QFontMetrics fm(font);
-    const QSize pic = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
-    const bool across = layout == GlyphLayout::GlyphLeft || layout == GlyphLayout::GlyphRight;
-    const int gap = pic.isEmpty() || caption.isEmpty() ? 0 : spacing;
-    // A caption too long for one line wraps between its words when the lines fit the button's
-    // height; otherwise it is cut short with an ellipsis rather than run over the picture.
-    const int room = qMax(0, across ? rect.width() - pic.width() - gap : rect.width());
-    const int height = across ? rect.height() : rect.height() - pic.height() - gap;
-    QString shown = caption;
-    int textFlags = Qt::TextSingleLine;
-    QSize text = caption.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, caption);
-    if (text.width() > room) {
-        // Between words first; a word longer than the room breaks where it must.
-        for (const int wrap : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
-            const QRect wrapped = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | wrap, caption);
-            if (wrapped.width() <= room && wrapped.height() <= height) {
-                textFlags = wrap;
-                text = wrapped.size();
-                break;
-            }
-        }
-        if (textFlags == Qt::TextSingleLine) {
-            shown = fm.elidedText(caption, Qt::ElideRight, room);
-            text = shown.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, shown);
-        }
-    }
+    const Parts p = parts();
+    const int room = qMax(0, p.across ? rect.width() - p.picture.width() - p.gap : rect.width());
+    const int height = p.across ? rect.height() : rect.height() - p.picture.height() - p.gap;
+    return fitCaption(font, caption, room, height);
+}
+
+void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &rect) const
+{
+    const auto [pic, gap, across] = parts();
+    const FittedCaption fitted = fit(widget, rect);
+    const QSize text = fitted.size;
     const QSize block = across ? QSize(pic.width() + gap + text.width(), qMax(pic.height(), text.height()))
                                : QSize(qMax(pic.width(), text.width()), pic.height() + gap + text.height());
     const QPoint origin(rect.x() + (rect.width() - block.width()) / 2, rect.y() + (rect.height() - block.height()) / 2);
@@ -95,8 +126,9 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
             painter.drawPixmap(at.left(), at.bottom() + 1, reflection(drawn));
     }
     if (!text.isEmpty()) {
-        painter.setFont(font);
+        painter.setFont(fitted.font);
         painter.setPen(textColour);
-        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | textFlags, shown);
+        painter.setLayoutDirection(dir);
+        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | fitted.flags, fitted.text);
     }
 }

@@ -8,7 +8,10 @@
 namespace Recolour {
 
 QColor colour(const QColor &c, int hueOffset, int saturation);
+// The same for every pixel of a picture, computed directly on the pixel values; a result
+// differs from colour() by at most one step per channel.
 QImage image(const QImage &source, int hueOffset, int saturation);
+// A picture that several sections share is recoloured once.
 SkinData skin(const SkinData &source, int hueOffset, int saturation);
 
 } // namespace Recolour

@@ -1,6 +1,10 @@
 #include "skin/SkinFormat.h"
 
 #include "skin/SkinError.h"
+#include "skin/SkinFile.h"
+
+#include <QBuffer>
+#include <QImageReader>
 
 #include <QRegularExpression>
 
@@ -83,17 +87,47 @@ SkinLook readLook(const Keys &keys, const QString &prefix, const SkinLook &fallb
     return look;
 }
 
-QImage readPicture(const QHash<QString, QByteArray> &files, const QString &file, const QString &where)
+// Pictures by file name: one named by several sections is read and decoded once, so
+// those sections share it (and a recolouring treats it once).
+class Pictures
 {
-    if (!files.contains(file))
-        fail(QStringLiteral("%1: picture \"%2\" is not in the skin").arg(where, file));
-    QImage image = QImage::fromData(files.value(file));
-    if (image.isNull())
-        fail(QStringLiteral("%1: picture \"%2\" cannot be read").arg(where, file));
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+public:
+    explicit Pictures(const SkinFormat::FileReader &read) : read_(read) {}
 
-SectionStyle buildSection(const RawSection &raw, const Keys &keys, const QHash<QString, QByteArray> &files)
+    QImage get(const QString &file, const QString &where)
+    {
+        auto it = decoded_.constFind(file);
+        if (it == decoded_.constEnd())
+            it = decoded_.insert(file, decode(file, where));
+        return it.value();
+    }
+
+private:
+    QImage decode(const QString &file, const QString &where) const
+    {
+        if (!SkinFile::isPlainName(file))
+            fail(QStringLiteral("%1: picture \"%2\" is not a file name of the skin").arg(where, file));
+        const QByteArray bytes = read_(file);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (size.width() > SkinFormat::maxPictureSide || size.height() > SkinFormat::maxPictureSide)
+            fail(QStringLiteral("%1: picture \"%2\" is larger than %3 x %3 pixels")
+                     .arg(where, file).arg(SkinFormat::maxPictureSide));
+        const QImage image = reader.read();
+        if (image.isNull())
+            fail(QStringLiteral("%1: picture \"%2\" cannot be read").arg(where, file));
+        // An opaque picture is drawn by copying, a transparent one by blending.
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+    }
+
+    const SkinFormat::FileReader &read_;
+    QHash<QString, QImage> decoded_;
+};
+
+SectionStyle buildSection(const RawSection &raw, const Keys &keys, Pictures &pictures)
 {
     const QString where = QStringLiteral("section [%1]").arg(raw.name);
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it)
@@ -118,7 +152,7 @@ SectionStyle buildSection(const RawSection &raw, const Keys &keys, const QHash<Q
     if (keys.contains(QStringLiteral("Radius")))
         s.radius = parseInt(keys.value(QStringLiteral("Radius")), where + ".Radius", 0, 32);
     if (keys.contains(QStringLiteral("Picture")))
-        s.picture = readPicture(files, keys.value(QStringLiteral("Picture")), where);
+        s.picture = pictures.get(keys.value(QStringLiteral("Picture")), where);
     return s;
 }
 
@@ -126,13 +160,12 @@ SectionStyle buildSection(const RawSection &raw, const Keys &keys, const QHash<Q
 
 namespace SkinFormat {
 
-SkinData parse(const QHash<QString, QByteArray> &files)
+SkinData parse(const FileReader &read)
 {
-    if (!files.contains(QString::fromLatin1(mainFile)))
-        fail(QStringLiteral("the skin has no %1").arg(QString::fromLatin1(mainFile)));
-    const QList<RawSection> raws = splitSections(QString::fromUtf8(files.value(QString::fromLatin1(mainFile))));
+    const QList<RawSection> raws = splitSections(QString::fromUtf8(read(QString::fromLatin1(mainFile))));
 
     SkinData skin;
+    Pictures pictures(read);
     QHash<QString, Keys> resolved; // keys after inheritance, for later sections to inherit
     for (const RawSection &raw : raws) {
         if (raw.name == QLatin1String("SKIN")) {
@@ -155,7 +188,7 @@ SkinData parse(const QHash<QString, QByteArray> &files)
         for (auto it = raw.keys.constBegin(); it != raw.keys.constEnd(); ++it)
             keys.insert(it.key(), it.value());
         resolved.insert(raw.name, keys);
-        skin.sections.insert(raw.name, buildSection(raw, keys, files));
+        skin.sections.insert(raw.name, buildSection(raw, keys, pictures));
     }
     for (const QString &required : SkinData::requiredSections())
         if (!skin.sections.contains(required))
@@ -163,6 +196,17 @@ SkinData parse(const QHash<QString, QByteArray> &files)
     if (skin.name.isEmpty())
         fail(QStringLiteral("[SKIN] has no Name"));
     return skin;
+}
+
+SkinData parse(const QHash<QString, QByteArray> &files)
+{
+    return parse([&files](const QString &name) {
+        const auto it = files.constFind(name);
+        if (it == files.constEnd())
+            fail(name == QLatin1String(mainFile) ? QStringLiteral("the skin has no %1").arg(name)
+                                                  : QStringLiteral("\"%1\" is not in the skin").arg(name));
+        return it.value();
+    });
 }
 
 } // namespace SkinFormat

@@ -12,11 +12,20 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <functional>
+
 namespace SkinFormat {
 
 inline constexpr const char *mainFile = "skin.ini";
+// A picture is decoded only when neither side is longer than this.
+inline constexpr int maxPictureSide = 4096;
+
+// Gives the bytes of one file of the skin by its plain name; throws ESkinError when it
+// cannot. Only "skin.ini" and the pictures it names are asked for, each once.
+using FileReader = std::function<QByteArray(const QString &name)>;
 
 // Throws ESkinError naming the file, line or section at fault.
+SkinData parse(const FileReader &read);
 SkinData parse(const QHash<QString, QByteArray> &files);
 
 } // namespace SkinFormat

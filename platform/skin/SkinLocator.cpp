@@ -2,11 +2,11 @@
 
 #include "skin/SkinArchive.h"
 #include "skin/SkinError.h"
+#include "skin/SkinFile.h"
 #include "skin/SkinFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -28,23 +28,6 @@ QDir folderDir(const QString &skinDirectory)
     return QDir(QDir(QCoreApplication::applicationDirPath()).filePath(localPath(skinDirectory)));
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ESkinError(QStringLiteral("Skin error: cannot read %1: %2").arg(path, file.errorString()));
-    return file.readAll();
-}
-
-QHash<QString, QByteArray> readFolder(const QString &path)
-{
-    QHash<QString, QByteArray> files;
-    const QDir dir(path);
-    for (const QString &name : dir.entryList(QDir::Files))
-        files.insert(name, readFile(dir.filePath(name)));
-    return files;
-}
-
 } // namespace
 
 namespace SkinLocator {
@@ -61,16 +44,27 @@ QString skinFolder(const QString &skinDirectory, const QString &name)
 
 SkinData load(const QString &skinDirectory, const QString &name)
 {
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (!SkinFile::isPlainName(name))
         throw ESkinError(QStringLiteral("Skin error: \"%1\" is not a skin name").arg(name));
     const QString packed = packedFile(skinDirectory, name);
-    if (QFileInfo(packed).isFile())
-        return SkinFormat::parse(SkinArchive::read(readFile(packed)));
-    const QString folder = skinFolder(skinDirectory, name);
-    if (QFileInfo(QDir(folder).filePath(QString::fromLatin1(SkinFormat::mainFile))).isFile())
-        return SkinFormat::parse(readFolder(folder));
-    throw ESkinError(QStringLiteral("Skin error: skin \"%1\" not found (%2, %3)").arg(name, packed, folder));
+    if (QFileInfo::exists(packed)) {
+        const SkinArchive::Contents contents(SkinFile::read(packed));
+        return SkinFormat::parse([&contents](const QString &file) { return contents.file(file); });
+    }
+    const QDir folder(skinFolder(skinDirectory, name));
+    if (QFileInfo::exists(folder.filePath(QString::fromLatin1(SkinFormat::mainFile))))
+        return SkinFormat::parse([&folder](const QString &file) { return SkinFile::read(folder.filePath(file)); });
+    throw ESkinError(QStringLiteral("Skin error: skin \"%1\" not found (%2, %3)").arg(name, packed, folder.path()));
+}
+
+bool loads(const QString &skinDirectory, const QString &name) noexcept
+{
+    try {
+        load(skinDirectory, name);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 QStringList list(const QString &skinDirectory)

@@ -12,8 +12,12 @@ namespace SkinLocator {
 QString packedFile(const QString &skinDirectory, const QString &name);
 QString skinFolder(const QString &skinDirectory, const QString &name);
 
-// The packed file wins when both exist. Throws ESkinError when neither exists or the skin is bad.
+// The packed file wins when both exist. Only skin.ini and the pictures it names are read,
+// each through SkinFile (regular files within its size limit). Throws ESkinError when
+// neither exists or the skin is bad.
 SkinData load(const QString &skinDirectory, const QString &name);
+// Whether load() would succeed.
+bool loads(const QString &skinDirectory, const QString &name) noexcept;
 
 // Names of the packed and folder skins found, each once, sorted without regard to case.
 QStringList list(const QString &skinDirectory);

@@ -2,6 +2,7 @@
 
 #include "skin/SkinMenuStyle.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -16,6 +17,7 @@ SkinMenuGrid::SkinMenuGrid(const QStringList &names, const QString &current, int
     : QWidget(parent), group_(new QActionGroup(this)), rows_(qMax(1, rows))
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus); // the menu hands it the keyboard when it is reached
     group_->setExclusive(true);
     bool ticked = false;
     int widest = 0;
@@ -54,20 +56,89 @@ int SkinMenuGrid::itemAt(const QPoint &pos) const
     return -1;
 }
 
-void SkinMenuGrid::mouseMoveEvent(QMouseEvent *event)
+void SkinMenuGrid::highlight(int index)
 {
-    const int hot = itemAt(event->position().toPoint());
-    if (hot != hot_) {
-        hot_ = hot;
+    if (index != hot_) {
+        hot_ = index;
         update();
     }
 }
 
+void SkinMenuGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    highlight(itemAt(event->position().toPoint()));
+}
+
 void SkinMenuGrid::leaveEvent(QEvent *event)
 {
-    hot_ = -1;
-    update();
+    if (!hasFocus())
+        highlight(-1);
     QWidget::leaveEvent(event);
+}
+
+// Reached by the keyboard: the current skin is highlighted, else the first.
+void SkinMenuGrid::focusInEvent(QFocusEvent *event)
+{
+    if (hot_ < 0) {
+        const QList<QAction *> items = group_->actions();
+        int current = 0;
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->isChecked())
+                current = i;
+        highlight(items.isEmpty() ? -1 : current);
+    }
+    QWidget::focusInEvent(event);
+}
+
+// Each opening starts afresh.
+void SkinMenuGrid::hideEvent(QHideEvent *event)
+{
+    hot_ = -1;
+    QWidget::hideEvent(event);
+}
+
+void SkinMenuGrid::keyPressEvent(QKeyEvent *event)
+{
+    const int count = static_cast<int>(group_->actions().size());
+    if (count == 0 || event->modifiers() & ~Qt::KeypadModifier) {
+        event->ignore();
+        return;
+    }
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int current = qMax(0, hot_);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        highlight(hot_ < 0 ? count - 1 : (hot_ + count - 1) % count);
+        return;
+    case Qt::Key_Down:
+        highlight(hot_ < 0 ? 0 : (hot_ + 1) % count);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const bool forward = (event->key() == Qt::Key_Left) == rtl;
+        if (forward) {
+            if (current + rows_ < count)
+                highlight(current + rows_);
+            else if (current / rows_ < (count - 1) / rows_)
+                highlight(count - 1); // a shorter last column: its last item
+            return;
+        }
+        if (current >= rows_) {
+            highlight(current - rows_);
+            return;
+        }
+        break; // from the first column back to the parent menu
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (hot_ >= 0)
+            group_->actions().at(hot_)->trigger();
+        return;
+    default:
+        break;
+    }
+    event->ignore();
 }
 
 void SkinMenuGrid::mouseReleaseEvent(QMouseEvent *event)
@@ -108,6 +179,7 @@ void SkinMenuGrid::paintEvent(QPaintEvent *)
             p.drawEllipse(mark.adjusted(3, 3, -3, -3));
         }
         p.setPen(text);
+        p.setLayoutDirection(layoutDirection());
         const QRect caption = QStyle::visualRect(layoutDirection(), r,
                                                  r.adjusted(SkinMenuStyle::iconColumnWidth + textGap, 0, -8, 0));
         p.drawText(caption, static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),

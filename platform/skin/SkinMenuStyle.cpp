@@ -95,6 +95,7 @@ void drawText(QPainter &p, const QStyleOptionMenuItem &o, const QColor &colour, 
     font.setBold(font.bold() || o.menuItemType == QStyleOptionMenuItem::DefaultItem);
     p.setFont(font);
     p.setPen(colour);
+    p.setLayoutDirection(o.direction);
     p.drawText(box, flags | static_cast<int>(QStyle::visualAlignment(o.direction, Qt::AlignLeft)), o.text.left(tab));
     if (tab >= 0)
         p.drawText(box, flags | static_cast<int>(QStyle::visualAlignment(o.direction, Qt::AlignRight)), o.text.mid(tab + 1));

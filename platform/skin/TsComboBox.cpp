@@ -1,5 +1,6 @@
 #include "skin/TsComboBox.h"
 
+#include "skin/ListDirection.h"
 #include "skin/SkinPaint.h"
 
 #include <QLineEdit>
@@ -12,6 +13,7 @@ TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QS
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::editTextChanged, this, &TsComboBox::OnChange);
     setAttribute(Qt::WA_Hover);
+    ListDirection::followReadingOrder(*this);
     applySkin();
 }
 
@@ -65,6 +67,7 @@ void TsComboBox::paintEvent(QPaintEvent *event)
         // Without an edit inside, the current text is ours to draw.
         const QRect textArea = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
         p.setPen(isEnabled() ? palette().color(QPalette::Text) : s->disabledText);
+        p.setLayoutDirection(layoutDirection());
         p.drawText(textArea.adjusted(3, 0, -3, 0), static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
                    currentText());
     }

@@ -2,6 +2,7 @@
 
 #include "skin/SkinPaint.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QProxyStyle>
 
@@ -27,9 +28,26 @@ private:
 
 } // namespace
 
+namespace {
+
+Qt::Alignment readingStart(Qt::LayoutDirection direction)
+{
+    return QStyle::visualAlignment(direction, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
 TsEdit::TsEdit(QWidget *parent) : QLineEdit(parent), SkinClient(this, QStringLiteral("EDIT"))
 {
+    setAlignment(readingStart(layoutDirection()));
     applySkin();
+}
+
+void TsEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        setAlignment(readingStart(layoutDirection()));
+    QLineEdit::changeEvent(event);
 }
 
 TsEdit::~TsEdit()

@@ -1,6 +1,7 @@
 #pragma once
 // A skinned one-line edit (section "EDIT"). PasswordChar, when set, hides the text behind
-// that character.
+// that character. The text, or its mask, starts at the edit's reading-start side, whatever
+// it holds: right to left, Latin text and the mask stand at the right too.
 
 #include "skin/SkinClient.h"
 
@@ -26,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QChar passwordChar_;

@@ -30,6 +30,7 @@ void TsLabelFX::paintEvent(QPaintEvent *)
     const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()))
         | (wordWrap() ? Qt::TextWordWrap : 0);
     p.setFont(font());
+    p.setLayoutDirection(layoutDirection()); // the text reads as the label does: a colon ends it
     QColor shadow = shadowColor_;
     shadow.setAlpha(shadow.alpha() * 3 / 4);
     p.setPen(shadow);

@@ -38,6 +38,8 @@ void TsPanel::paintEvent(QPaintEvent *)
     }
     if (!caption_.isEmpty()) {
         p.setPen(isEnabled() ? text : palette().color(QPalette::Disabled, QPalette::WindowText));
-        p.drawText(rect().adjusted(4, 2, -4, -2), static_cast<int>(alignment_) | Qt::TextWordWrap, caption_);
+        // The caption reads in the panel's direction; its alignment is where the form put it.
+        p.setLayoutDirection(layoutDirection());
+        p.drawText(rect().adjusted(4, 2, -4, -2), static_cast<int>(alignment_ | Qt::AlignAbsolute) | Qt::TextWordWrap, caption_);
     }
 }

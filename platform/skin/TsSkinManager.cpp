@@ -81,22 +81,38 @@ void TsSkinManager::reload()
     palettes_.clear();
     lastError_.clear();
     if (active_ && !skinName_.isEmpty()) {
+        // Nothing a skin holds may end the program: whatever fails, the manager draws nothing.
         try {
             original_ = SkinLocator::load(skinDirectory_, skinName_);
-            current_ = Recolour::skin(*original_, hueOffset_, saturation_);
+            recolour();
         } catch (const ESkinError &e) {
             lastError_ = e.Message();
+        } catch (const std::exception &e) {
+            lastError_ = QStringLiteral("Skin error: %1").arg(QString::fromLocal8Bit(e.what()));
+        }
+        if (!lastError_.isEmpty()) {
+            original_.reset();
+            current_.reset();
         }
     }
     applyToControls();
+}
+
+void TsSkinManager::recolour()
+{
+    current_ = Recolour::skin(*original_, hueOffset_, saturation_);
+    colouredWith_ = {hueOffset_, saturation_};
 }
 
 void TsSkinManager::UpdateSkin()
 {
     if (!isSkinned())
         return;
-    current_ = Recolour::skin(*original_, hueOffset_, saturation_);
-    palettes_.clear();
+    // The skin's pictures are recoloured only when the hue or saturation changed.
+    if (colouredWith_ != std::pair{hueOffset_, saturation_}) {
+        recolour();
+        palettes_.clear();
+    }
     applyToControls();
 }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPalette>
 #include <optional>
+#include <utility>
 
 class TsSkinManager : public QObject
 {
@@ -59,6 +60,7 @@ signals:
 
 private:
     void reload();
+    void recolour();
     void applyToControls();
     QPalette buildPalette(const QString &sectionName) const;
 
@@ -71,5 +73,6 @@ private:
     QString lastError_;
     std::optional<SkinData> original_;
     std::optional<SkinData> current_;
+    std::pair<int, int> colouredWith_; // the hue offset and saturation of current_
     mutable QHash<QString, QPalette> palettes_;
 };

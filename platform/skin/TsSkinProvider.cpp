@@ -2,6 +2,7 @@
 
 #include "skin/SkinMenu.h"
 #include "skin/SkinMenuGrid.h"
+#include "skin/SkinLocator.h"
 #include "skin/SkinPaint.h"
 
 #include <QEvent>
@@ -41,7 +42,10 @@ TsSkinProvider::TsSkinProvider(QWidget *form)
     : QObject(form), form_(form), frame_(new FormFrame(form)), titleBar_(new TsTitleBar(form)),
       client_(new QWidget(form)), menu_(new SkinMenu(form)), closeAction_(nullptr)
 {
-    form_->setWindowFlags(form_->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
+    // No decorations of the window manager's: the frame, title bar and menu are ours. Only
+    // the frameless hint, as for a window without border: any title or button hint beside
+    // it still asks the manager for a title bar of its own.
+    form_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     frame_->lower();
     closeAction_ = menu_->addAction(QStringLiteral("&Close"), form_, &QWidget::close);
     closeAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -51,9 +55,7 @@ TsSkinProvider::TsSkinProvider(QWidget *form)
     auto *altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), form_);
     connect(altF4, &QShortcut::activated, form_, &QWidget::close);
     auto *altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), form_);
-    connect(altSpace, &QShortcut::activated, this, [this] {
-        popupSystemMenu(titleBar_->mapToGlobal(titleBar_->iconRect().bottomLeft()));
-    });
+    connect(altSpace, &QShortcut::activated, this, [this] { popupSystemMenu(titleBar_->menuAnchor()); });
     setTitleBar(titleBar_);
     form_->installEventFilter(this);
     layoutParts();
@@ -112,13 +114,24 @@ bool TsSkinProvider::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// The menu hangs from the point towards the window's reading end: right to left, its right
+// edge stands at the point, so from the icon at the window's right end it opens inwards.
 void TsSkinProvider::popupSystemMenu(const QPoint &globalPos)
 {
-    menu_->popup(globalPos);
+    rebuildSkinMenu();
+    menu_->applyLook(); // its size with the skin it is drawn in now
+    built_ = true;      // for this showing; aboutToShow builds it for any other
+    QPoint at = globalPos;
+    if (menu_->layoutDirection() == Qt::RightToLeft)
+        at.rx() -= menu_->sizeHint().width() - 1;
+    menu_->popup(at);
+    built_ = false;
 }
 
 void TsSkinProvider::rebuildSkinMenu()
 {
+    if (built_)
+        return;
     TsSkinManager *dm = TsSkinManager::defaultManager();
     menu_->setLayoutDirection(form_->layoutDirection());
     if (SkinMenu *old = skinsMenu_.data()) {
@@ -129,7 +142,12 @@ void TsSkinProvider::rebuildSkinMenu()
         menu_->removeAction(separator);
         separator->deleteLater();
     }
-    const QStringList names = makeSkinMenu_ && dm ? dm->SkinListFromDirectory() : QStringList();
+    // A default manager without a skin offers none; the others only the skins that load.
+    QStringList names;
+    if (makeSkinMenu_ && dm && dm->isSkinned())
+        for (const QString &name : dm->SkinListFromDirectory())
+            if (SkinLocator::loads(dm->SkinDirectory(), name))
+                names.append(name);
     if (names.isEmpty())
         return;
     auto *skins = new SkinMenu(QStringLiteral("Available styles"), menu_);
@@ -139,6 +157,11 @@ void TsSkinProvider::rebuildSkinMenu()
     auto *holder = new QWidgetAction(skins);
     holder->setDefaultWidget(grid);
     skins->addAction(holder);
+    // Opened from the keyboard, the menu makes its one item active: the keys go to the grid.
+    connect(skins, &QMenu::hovered, grid, [grid, holder](QAction *action) {
+        if (action == holder)
+            grid->setFocus(Qt::TabFocusReason);
+    });
     QAction *first = menu_->actions().value(0);
     menu_->insertMenu(first, skins);
     skinsSeparator_ = menu_->insertSeparator(first);

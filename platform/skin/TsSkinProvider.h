@@ -4,8 +4,10 @@
 // content goes on clientArea(), which keeps exactly the client size asked for. The close
 // box, Alt+F4 and the menu's close command all close the window through close(), so the
 // window's close handler runs. With MakeSkinMenu the menu starts with "Available styles":
-// the default manager's skins, the current one ticked, 20 to a column. The default manager
-// draws the menus (SkinMenu): items in "MENUITEM", the icon column in "EXTRALINE".
+// the default manager's skins that load, the current one ticked, 20 to a column; none while
+// the default manager has no skin. The default manager draws the menus (SkinMenu): items
+// in "MENUITEM", the icon column in "EXTRALINE". The window asks the window manager for no
+// decorations at all.
 
 #include "skin/SkinClient.h"
 #include "skin/TsTitleBar.h"
@@ -43,6 +45,7 @@ public:
     QAction *closeAction() const { return closeAction_; }
     SkinMenu *skinsMenu() const { return skinsMenu_; }        // null while no skins are offered
     SkinMenuGrid *skinsGrid() const { return skinsGrid_; } // the radio items
+    // Opens the menu hanging from the point towards the window's reading end.
     void popupSystemMenu(const QPoint &globalPos);
 
 protected:
@@ -63,5 +66,6 @@ private:
     QPointer<SkinMenuGrid> skinsGrid_;
     QPointer<QAction> skinsSeparator_;
     bool makeSkinMenu_ = true;
+    bool built_ = false; // the menu about to show was built already
     int border_ = 4;
 };

@@ -48,14 +48,19 @@ void TsSpeedButton::setReflected(bool reflected)
     update();
 }
 
+ButtonContent TsSpeedButton::content() const
+{
+    const TsAlphaImageList *images = images_.data();
+    const QPixmap picture = images ? images->pixmap(imageIndex_) : QPixmap();
+    return {picture, text(), layout_, spacing_, reflected_, isEnabled(), false, {}};
+}
+
 void TsSpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const bool hot = isEnabled() && underMouse();
     const bool down = isEnabled() && isDown();
-    const TsAlphaImageList *images = images_.data();
-    const QPixmap picture = images ? images->pixmap(imageIndex_) : QPixmap();
-    ButtonContent content{picture, text(), layout_, spacing_, reflected_, isEnabled(), false, {}};
+    ButtonContent content = this->content();
     if (const SectionStyle *s = skinStyle()) {
         const SkinLook &look = s->look(hot, down);
         if (!flat_ || hot || down)
@@ -70,5 +75,5 @@ void TsSpeedButton::paintEvent(QPaintEvent *)
         }
         content.textColour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     }
-    content.draw(p, *this, rect().adjusted(2, 2, -2, -2));
+    content.draw(p, *this, contentRect());
 }

@@ -36,6 +36,10 @@ public:
 
     QSize sizeHint() const override { return {75, 25}; }
 
+    // What the button draws inside its edge, and where.
+    ButtonContent content() const;
+    QRect contentRect() const { return rect().adjusted(2, 2, -2, -2); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

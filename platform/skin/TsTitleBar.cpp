@@ -72,6 +72,12 @@ QRect TsTitleBar::itemRect(int index) const
     return {};
 }
 
+QPoint TsTitleBar::menuAnchor() const
+{
+    const QRect icon = iconRect();
+    return mapToGlobal(QPoint(layoutDirection() == Qt::RightToLeft ? icon.right() : icon.left(), icon.bottom() + 1));
+}
+
 TsTitleBar::Part TsTitleBar::partAt(const QPoint &pos, int *index) const
 {
     if (closeBoxRect().contains(pos))
@@ -100,7 +106,7 @@ void TsTitleBar::mousePressEvent(QMouseEvent *event)
         return;
     if (pressed_ == Part::Icon) {
         pressed_ = Part::None;
-        emit systemMenuRequested(mapToGlobal(iconRect().bottomLeft()));
+        emit systemMenuRequested(menuAnchor());
         return;
     }
     pressGlobal_ = event->globalPosition().toPoint();
@@ -151,6 +157,7 @@ void TsTitleBar::leaveEvent(QEvent *event)
 void TsTitleBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    p.setLayoutDirection(layoutDirection());
     if (const SectionStyle *s = skinStyle())
         SkinPaint::fill(p, rect(), s->normal);
     else

@@ -45,6 +45,9 @@ public:
     QRect iconRect() const;
     QRect closeBoxRect() const;
     QRect itemRect(int index) const;
+    // Where the system menu hangs from, on the screen: just below the icon's corner at the
+    // reading-start side.
+    QPoint menuAnchor() const;
 
 signals:
     void closeClicked();

@@ -62,6 +62,9 @@ TEST_F(LayoutTest, MainWindow)
 {
     startProgram();
     EXPECT_EQ(Form1->sSkinProvider1->clientArea()->size(), QSize(956, 638));
+    // One title bar, its own: like the login, it asks a window manager for no decorations.
+    EXPECT_EQ(Form1->windowFlags(), Qt::Window | Qt::FramelessWindowHint);
+    EXPECT_EQ(Form1->windowFlags(), Form9->windowFlags());
     EXPECT_EQ(Form1->font().family(), QStringLiteral("MS Sans Serif"));
     expectPlaced(Form1, {{"sPanel1", {0, 0, 956, 638}, nullptr},
                          {"sPageControl1", {1, 1, 954, 104}, nullptr},

@@ -1,15 +1,17 @@
 // The login: choosing the account, the password test, the restricted account and cancel.
 #include "tests/application/ProgramFixture.h"
 
+#include "tests/support/Ink.h"
+
 #include "app/MsgDlg.h"
-#include "application/Unit1.h"
-#include "application/Unit2.h"
-#include "application/Unit9.h"
-#include "data/TTable.h"
 #include "dbcontrols/TDBLookupComboBox.h"
+#include "data/TTable.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsEdit.h"
 #include "skin/TsSpeedButton.h"
+#include "application/Unit1.h"
+#include "application/Unit2.h"
+#include "application/Unit9.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -87,6 +89,32 @@ TEST_F(LoginTest, AClickInTheDropDownChoosesNothing)
     // The clicked account's password is refused: the first account is still in force.
     typePasswordAndConfirm(ProgramFixtureData::ClerkPassword);
     EXPECT_FALSE(loggedIn());
+}
+
+// Right to left, the account list's items and the password's echo start at the right.
+TEST_F(LoginTest, AccountsAndThePasswordEchoStandAtTheRight)
+{
+    TDBLookupComboBox *accounts = Form9->DBLookupComboBox1;
+    accounts->showPopup();
+    QAbstractItemView *list = accounts->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_EQ(list->layoutDirection(), Qt::RightToLeft);
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    const QImage items = list->viewport()->grab().toImage();
+    const auto [itemLeft, itemRight] = inkColumns(items, QPoint(first.left() + 1, first.top() + 1), first.adjusted(1, 1, -1, -1));
+    ASSERT_LE(itemLeft, itemRight) << "the first account is drawn";
+    EXPECT_GT(itemLeft, first.center().x()) << "\"admin\" stands in the right half";
+    accounts->hidePopup();
+
+    TsEdit *password = Form9->sEdit1;
+    QTest::keyClicks(password, QStringLiteral("abc"));
+    password->clearFocus(); // no cursor in the grab
+    const QImage echo = password->grab().toImage();
+    const QRect inside = password->rect().adjusted(3, 3, -3, -3);
+    const auto [echoLeft, echoRight] = inkColumns(echo, inside.center() + QPoint(0, inside.height() / 2), inside);
+    ASSERT_LE(echoLeft, echoRight) << "the echo is drawn";
+    EXPECT_GT(echoLeft, inside.center().x());
+    EXPECT_GE(echoRight, inside.right() - 8);
 }
 
 TEST_F(LoginTest, AWrongPasswordIsRefusedAndKeptInTheEdit)

@@ -1,6 +1,7 @@
 // A label that grows to fit its caption keeps the point its alignment names.
 #include "controls/Label.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,51 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelGrowth,
                                            // Right to left, a leading alignment keeps the right edge.
                                            GrowCase{Qt::AlignLeading, Qt::RightToLeft, "right"},
                                            GrowCase{Qt::AlignCenter, Qt::RightToLeft, "centre"}));
+
+// Given a room, a growing label stays inside it: moved in, then drawn smaller, and only past
+// two thirds of its size cut short with an ellipsis; the caption itself stays whole.
+TEST(Label, AGrowingLabelStaysInsideItsRoom)
+{
+    QWidget parent;
+    parent.setLayoutDirection(Qt::RightToLeft);
+    TLabel label(&parent);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    label.setFont(font);
+    label.setAlignment(Qt::AlignCenter);
+    label.setGeometry(24, 53, 69, 15);
+    label.setAutoSize(true);
+    label.setAutoSizeRoom(0, 124);
+    auto fitsInside = [&] {
+        const QRect r = label.geometry();
+        EXPECT_GE(r.left(), 0);
+        EXPECT_LE(r.right(), 123);
+        EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), r.width());
+    };
+
+    label.setCaption(QStringLiteral("Saturday 12 December"));
+    fitsInside();
+    EXPECT_EQ(label.font().pixelSize(), 12);
+    EXPECT_EQ(label.text(), label.Caption());
+
+    label.setCaption(QStringLiteral("Wednesday 30 September 2026"));
+    fitsInside();
+    EXPECT_LT(label.font().pixelSize(), 12);
+    EXPECT_GE(label.font().pixelSize(), 8);
+    EXPECT_EQ(label.text(), label.Caption());
+
+    const QString endless = QStringLiteral("Wednesday 30 September 2026 and far more than any date");
+    label.setCaption(endless);
+    fitsInside();
+    EXPECT_EQ(label.font().pixelSize(), 8);
+    EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+    EXPECT_EQ(label.Caption(), endless);
+
+    label.setCaption(QStringLiteral("short"));
+    EXPECT_EQ(label.geometry(), QRect(24, 53, 69, 15));
+    EXPECT_EQ(label.font().pixelSize(), 12);
+}
 
 TEST(Label, WithoutAutoSizeACaptionNeverMovesTheLabel)
 {

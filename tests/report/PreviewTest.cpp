@@ -9,6 +9,10 @@
 #include "tests/support/PageQueries.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QScreen>
+#include <QToolBar>
 #include <QAction>
 #include <QPrinter>
 #include <QScrollArea>
@@ -155,6 +159,57 @@ TEST_F(PreviewTest, ARefusedFileLeavesTheWindowAsItWas)
     EXPECT_THROW(w.loadFrom(dir.filePath("r.kvr")), EQRError);
     EXPECT_EQ(w.pages(), shown);
     EXPECT_EQ(w.currentPage(), 1);
+}
+
+// Restored from maximized, the window is one to work in: most of the screen, its commands
+// all on the tool bar when the screen is wide enough for them, the page no thumbnail.
+TEST_F(PreviewTest, RestoredTheWindowIsUsable)
+{
+    TQRStandardPreview w(&report, report.buildPages());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_FALSE(w.windowState() & Qt::WindowMaximized);
+    const QRect area = w.screen()->availableGeometry();
+    EXPECT_GE(w.width(), area.width() * 4 / 5);
+    EXPECT_GE(w.height(), area.height() * 4 / 5);
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    const QToolBar *bar = w.findChild<QToolBar *>();
+    ASSERT_NE(bar, nullptr);
+    if (bar->sizeHint().width() <= area.width()) {
+        for (QAction *command : bar->actions()) {
+            if (!command->isSeparator()) {
+                EXPECT_TRUE(bar->widgetForAction(command)->isVisible()) << command->objectName().toStdString();
+            }
+        }
+    }
+    // The whole A3 sheet at least half the window's height.
+    EXPECT_GE(w.pixelsPerMm() * 297, w.height() / 2.0);
+}
+
+// The file dialog's answer without a suffix is saved as a report file, which the open
+// dialog's filter shows; a suffix typed is kept.
+TEST_F(PreviewTest, SavingAddsTheReportSuffixWhenNoneIsTyped)
+{
+    QTemporaryDir dir;
+    TQRStandardPreview w(&report, report.buildPages());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const auto &[typed, saved] : {std::pair{"statement", "statement.kvr"}, {"month.kvr", "month.kvr"},
+                                       {"copy.old", "copy.old"}}) {
+        bool answered = false;
+        QTimer::singleShot(0, [&, name = QString::fromLatin1(typed)] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(dir.filePath(name));
+            static_cast<QDialog *>(dialog)->accept(); // as its Save button does
+            answered = true;
+        });
+        w.action("save")->trigger();
+        EXPECT_TRUE(answered);
+        EXPECT_TRUE(QFileInfo(dir.filePath(QString::fromLatin1(saved))).isFile()) << saved;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("statement")));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.kvr")}, QDir::Files).size(), 2);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // The skinned controls driven through real input.
+#include "tests/support/Ink.h"
 #include "skin/PageFade.h"
+#include "tests/skin/SampleWindow.h"
+#include "tests/skin/SkinFixture.h"
 #include "skin/TsAlphaImageList.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
@@ -9,9 +12,8 @@
 #include "skin/TsSkinManager.h"
 #include "skin/TsSpeedButton.h"
 #include "skin/TsTrackBar.h"
-#include "tests/skin/SampleWindow.h"
-#include "tests/skin/SkinFixture.h"
 
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,6 +72,39 @@ TEST(TsComboBox, TakesAnyTextAndSignalsEveryTextChange)
 }
 
 // A drop-down list without an edit still shows its text when skinned.
+// Right to left, the drop-down's items stand at the right, as the box's text does; also in
+// a list-only box, whose list is drawn as a menu.
+TEST(TsComboBox, ListReadsInTheBoxsDirection)
+{
+    for (const bool editable : {true, false})
+    for (Qt::LayoutDirection d : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(editable ? "editable" : "list only");
+        QWidget form;
+        form.setLayoutDirection(d);
+        auto *combo = new TsComboBox(&form);
+        combo->setEditable(editable);
+        combo->setGeometry(10, 10, 200, 21);
+        combo->setItems({QStringLiteral("جانفي"), QStringLiteral("فيفري"), QStringLiteral("2014")});
+        form.resize(300, 100);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QImage items = list->viewport()->grab().toImage();
+        for (int row : {1, 2}) { // not the current one, drawn highlighted
+            const QRect item = list->visualRect(list->model()->index(row, 0)).adjusted(1, 1, -1, -1);
+            const auto [left, right] = inkColumns(items, item.topLeft(), item);
+            ASSERT_LE(left, right) << row;
+            if (d == Qt::RightToLeft)
+                EXPECT_GT(left, item.center().x()) << row;
+            else
+                EXPECT_LT(right, item.center().x()) << row;
+        }
+        combo->hidePopup();
+    }
+}
+
 TEST(TsComboBox, ListOnlyComboDrawsItsText)
 {
     QTemporaryDir dir;
@@ -94,6 +129,41 @@ TEST(TsEdit, PasswordCharMasksWithThatCharacter)
     EXPECT_EQ(edit.Text(), QStringLiteral("abc"));
     edit.setPasswordChar(QChar());
     EXPECT_EQ(edit.displayText(), QStringLiteral("abc"));
+}
+
+// Drawn right to left, a caption's closing colon stands at its end, the left: what the colon
+// adds to the drawing lies wholly left of the rest of the caption, which stays in place.
+TEST(TsLabelFX, CaptionReadsInTheLabelsDirection)
+{
+    QWidget form;
+    form.setLayoutDirection(Qt::RightToLeft);
+    auto *label = new TsLabelFX(&form);
+    label->setGeometry(0, 0, 120, 19);
+    label->setFontColor(Qt::black);
+    label->setShadowColor(QColor(128, 0, 128));
+    auto draw = [&](const QString &caption) {
+        label->setCaption(caption);
+        return label->grab().toImage();
+    };
+    for (const QString &caption : {QStringLiteral("المستخـــــــدم :"), QStringLiteral("كلمة المـــرور :"),
+                                   QStringLiteral("السنة المالية:")}) {
+        SCOPED_TRACE(caption.toStdString());
+        const QImage whole = draw(caption);
+        const QImage withoutColon = draw(caption.chopped(1));
+        int leftmostInk = whole.width();
+        for (int y = 0; y < withoutColon.height(); ++y)
+            for (int x = 0; x < withoutColon.width(); ++x)
+                if (withoutColon.pixel(x, y) != withoutColon.pixel(0, 0))
+                    leftmostInk = std::min(leftmostInk, x);
+        int changed = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (whole.pixel(x, y) != withoutColon.pixel(x, y)) {
+                    ++changed;
+                    EXPECT_LT(x, leftmostInk) << "at " << x << "," << y;
+                }
+        EXPECT_GT(changed, 0);
+    }
 }
 
 TEST(TsStickyLabel, StaysAtTheLeftEndOfItsControl)

@@ -206,7 +206,7 @@ TEST(SkinFormat, MalformedSkinsFailWithAReason)
             EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.reason))) << c.what << ": " << e.what();
         }
     }
-    EXPECT_THROW(SkinFormat::parse({}), ESkinError);
+    EXPECT_THROW(SkinFormat::parse(QHash<QString, QByteArray>{}), ESkinError);
 }
 
 TEST(SkinFormat, StatesFallBackAndPicturesLoad)

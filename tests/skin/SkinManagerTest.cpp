@@ -8,6 +8,7 @@
 #include "tests/skin/SkinFixture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,76 @@ TEST(Recolour, HueTurnsAndSaturationScales)
     // Greys have no hue to turn; alpha is kept.
     EXPECT_EQ(Recolour::colour(QColor(128, 128, 128), 90, 0), QColor(128, 128, 128));
     EXPECT_EQ(Recolour::colour(QColor(255, 0, 0, 40), 120, 0).alpha(), 40);
+}
+
+// Every hue and saturation of the track bars' ranges, over pictures of every colour and of
+// partial transparency: each pixel as colour() recolours it, to one step per channel.
+TEST(Recolour, PicturesTakeTheColoursThatColourGives)
+{
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgba(x * 4, y * 4, (x * 7 + y * 13) % 256, y < 48 ? 255 : (y - 48) * 16));
+    const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const auto &[hue, saturation] : {std::pair{150, -40}, {360, 100}, {1, -100}, {90, 0}, {0, 35}, {300, 100}}) {
+        const QImage out = Recolour::image(premultiplied, hue, saturation);
+        ASSERT_EQ(out.format(), QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                // Compared as stored, premultiplied, where a faint pixel keeps few bits.
+                const QRgb source = premultiplied.pixel(x, y);
+                const QRgb expected = qPremultiply(Recolour::colour(QColor::fromRgba(qUnpremultiply(source)), hue, saturation).rgba());
+                const QRgb got = out.pixel(x, y);
+                EXPECT_EQ(qAlpha(got), qAlpha(source));
+                worst = std::max({worst, std::abs(qRed(got) - qRed(expected)), std::abs(qGreen(got) - qGreen(expected)),
+                                  std::abs(qBlue(got) - qBlue(expected))});
+            }
+        EXPECT_LE(worst, 1) << hue << " " << saturation;
+    }
+}
+
+QByteArray pngOf(QSize size, QColor colour)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A picture that several sections name is read, decoded and recoloured once, and only when
+// the hue or saturation changed since the last re-apply.
+TEST_F(Skins, APictureIsRecolouredOncePerPictureAndChange)
+{
+    auto files = SkinFixture::sourceFiles(QStringLiteral("Acryl"));
+    QByteArray ini = files.value(QStringLiteral("skin.ini"));
+    ini.replace("[PANEL]\n", "[PANEL]\nPicture=shared.png\n");
+    ini.replace("[BUTTON]\n", "[BUTTON]\nPicture=shared.png\n");
+    files.insert(QStringLiteral("skin.ini"), ini);
+    files.insert(QStringLiteral("shared.png"), pngOf(QSize(8, 8), QColor(200, 40, 40)));
+    SkinFixture::writePacked(dir.path(), QStringLiteral("Pictured"), files);
+    TsSkinManager main;
+    main.setSkinDirectory(dir.path());
+    main.setSkinName(QStringLiteral("Pictured"));
+    ASSERT_TRUE(main.isSkinned()) << main.lastError().toStdString();
+    auto picture = [&](const char *section) { return main.section(QString::fromLatin1(section))->picture; };
+    EXPECT_EQ(picture("PANEL").cacheKey(), picture("BUTTON").cacheKey());
+    // PANEL_LOW inherits PANEL's picture.
+    EXPECT_EQ(picture("PANEL_LOW").cacheKey(), picture("PANEL").cacheKey());
+
+    main.setHueOffset(120);
+    main.UpdateSkin();
+    const qint64 recoloured = picture("PANEL").cacheKey();
+    EXPECT_EQ(picture("BUTTON").cacheKey(), recoloured);
+    EXPECT_EQ(picture("PANEL").pixelColor(4, 4), Recolour::colour(QColor(200, 40, 40), 120, 0));
+    main.UpdateSkin(); // nothing changed: the same picture
+    EXPECT_EQ(picture("PANEL").cacheKey(), recoloured);
+    main.setSaturation(-50);
+    main.UpdateSkin();
+    EXPECT_NE(picture("PANEL").cacheKey(), recoloured);
 }
 
 TEST_F(Skins, FirstManagerCreatedIsDefaultAndDestructionHandsItOn)

@@ -172,7 +172,7 @@ TEST_F(MenuTest, WithoutASkinTheMenuKeepsThePlainLook)
                 copy->setShortcutVisibleInContextMenu(true);
             }
         }
-        ASSERT_EQ(plain.actions().size(), 3); // the skins submenu, a separator, close
+        ASSERT_EQ(plain.actions().size(), 1); // a manager without a skin offers no skins: close alone
         const QImage expected = open(plain);
         EXPECT_EQ(image.size(), expected.size());
         EXPECT_TRUE(image == expected);

@@ -4,6 +4,7 @@
 #include "skin/WindowSnap.h"
 #include "tests/skin/SkinFixture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,24 @@ protected:
     {
         for (const QString &name : names)
             SkinFixture::writePacked(dir.path(), name, SkinFixture::sourceFiles(QStringLiteral("Acryl")));
+    }
+
+    // Skin01 .. SkinNN, the current one Skin07.
+    void addNumberedSkins(int count)
+    {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names.append(QStringLiteral("Skin%1").arg(i, 2, 10, QLatin1Char('0')));
+        addSkins(names);
+        manager.setSkinName(QStringLiteral("Skin07"));
+    }
+
+    // A packed skin file that is no skin.
+    void addBroken(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(QDir(dir.path()).filePath(name + QStringLiteral(".asz")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
 
     QTemporaryDir dir;
@@ -111,11 +130,7 @@ TEST_F(ProviderTest, TitleBarIconAndRightClickOpenTheMenu)
 
 TEST_F(ProviderTest, SkinMenuListsEverySkinTicksTheCurrentAndStartsAColumnEvery20)
 {
-    QStringList names;
-    for (int i = 1; i <= 25; ++i)
-        names.append(QStringLiteral("Skin%1").arg(i, 2, 10, QLatin1Char('0')));
-    addSkins(names);
-    manager.setSkinName(QStringLiteral("Skin07"));
+    addNumberedSkins(25);
     showActive();
     provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
     ASSERT_NE(provider->skinsMenu(), nullptr);
@@ -130,8 +145,8 @@ TEST_F(ProviderTest, SkinMenuListsEverySkinTicksTheCurrentAndStartsAColumnEvery2
     const QList<QAction *> items = grid->actions();
     ASSERT_EQ(items.size(), 25);
     for (int i = 0; i < 25; ++i) {
-        EXPECT_EQ(items[i]->text(), names[i]);
-        EXPECT_EQ(items[i]->isChecked(), names[i] == QLatin1String("Skin07"));
+        EXPECT_EQ(items[i]->text(), QStringLiteral("Skin%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(items[i]->isChecked(), i == 6);
         const int column = i / 20, row = i % 20;
         EXPECT_EQ(grid->itemRect(i).top(), grid->itemRect(row).top()) << i;
         EXPECT_EQ(grid->itemRect(i).left(), grid->itemRect(column * 20).left()) << i;
@@ -177,6 +192,149 @@ TEST_F(ProviderTest, ChoosingASkinMakesItTheDefaultManagersSkin)
     // The frame is drawn in the new skin.
     EXPECT_EQ(provider->TitleBar()->palette().color(QPalette::Window),
               manager.section(QStringLiteral("FORM"))->normal.color);
+}
+
+TEST_F(ProviderTest, WindowAsksTheWindowManagerForNoDecorations)
+{
+    // Also over a dialog frame's hints: a title or button hint beside the frameless one
+    // would still bring the manager's title bar (Qt asks for it under X11).
+    QWidget dialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                | Qt::WindowCloseButtonHint);
+    new TsSkinProvider(&dialog);
+    for (QWidget *window : {static_cast<QWidget *>(&form), &dialog})
+        EXPECT_EQ(window->windowFlags(), Qt::Window | Qt::FramelessWindowHint);
+}
+
+TEST_F(ProviderTest, ADefaultManagerWithoutASkinOffersNoSkins)
+{
+    addSkins({QStringLiteral("Acryl"), QStringLiteral("Air")});
+    for (const char *name : {"Missing", "Broken"}) {
+        SCOPED_TRACE(name);
+        addBroken(QStringLiteral("Broken"), "KSKN damaged");
+        manager.setSkinName(QString::fromLatin1(name));
+        ASSERT_FALSE(manager.isSkinned());
+        showActive();
+        provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+        EXPECT_EQ(provider->skinsMenu(), nullptr);
+        EXPECT_EQ(provider->systemMenu()->actions(), QList<QAction *>{provider->closeAction()});
+        provider->systemMenu()->close();
+    }
+}
+
+TEST_F(ProviderTest, OnlySkinsThatLoadAreOffered)
+{
+    addSkins({QStringLiteral("Acryl"), QStringLiteral("Zeta")});
+    addBroken(QStringLiteral("Broken"), SkinFixture::packed(SkinFixture::sourceFiles(QStringLiteral("Acryl"))).left(40));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), QDir(dir.path()).filePath(QStringLiteral("Zero.asz"))));
+    manager.setSkinName(QStringLiteral("Zeta"));
+    showActive();
+    provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+    ASSERT_NE(provider->skinsGrid(), nullptr);
+    QStringList offered;
+    for (QAction *item : provider->skinsGrid()->actions())
+        offered.append(item->text() + (item->isChecked() ? QStringLiteral("*") : QString()));
+    EXPECT_EQ(offered, (QStringList{"Acryl", "Zeta*"}));
+}
+
+TEST_F(ProviderTest, MenuFromTheIconOpensTowardsTheInsideOfTheWindow)
+{
+    provider->setClientSize(QSize(500, 300));
+    addSkins({QStringLiteral("Acryl")});
+    // Plain, then skinned: a skin that came since the last opening changes the menu's size.
+    for (const char *skin : {"", "Acryl", ""})
+    for (Qt::LayoutDirection d : {Qt::RightToLeft, Qt::LeftToRight}) {
+        SCOPED_TRACE(std::string(skin) + (d == Qt::RightToLeft ? " right to left" : " left to right"));
+        manager.setSkinName(QString::fromLatin1(skin));
+        form.setLayoutDirection(d);
+        showActive();
+        form.move(form.screen()->availableGeometry().topLeft() + QPoint(100, 100));
+        TsTitleBar *bar = provider->TitleBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->iconRect().center());
+        SkinMenu *menu = provider->systemMenu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QRect icon(bar->mapToGlobal(bar->iconRect().topLeft()), bar->iconRect().size());
+        const QRect window = form.frameGeometry();
+        EXPECT_EQ(menu->geometry().top(), icon.bottom() + 1);
+        if (d == Qt::RightToLeft)
+            EXPECT_EQ(menu->geometry().right(), icon.right());
+        else
+            EXPECT_EQ(menu->geometry().left(), icon.left());
+        EXPECT_TRUE(window.contains(menu->geometry().topLeft()) && window.contains(menu->geometry().topRight()));
+        menu->close();
+    }
+}
+
+// Keys as the keyboard gives them: to the open popup (its focused item), else the window.
+void press(QWidget &form, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    QTest::keyClick((popup ? popup : &form)->windowHandle(), key, modifiers);
+}
+
+TEST_F(ProviderTest, SkinMenuWorksFromTheKeyboardRightToLeft)
+{
+    addNumberedSkins(25);
+    showActive();
+    press(form, Qt::Key_Space, Qt::AltModifier);
+    SkinMenu *menu = provider->systemMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    press(form, Qt::Key_Down);
+    ASSERT_NE(provider->skinsMenu(), nullptr);
+    EXPECT_EQ(menu->activeAction(), provider->skinsMenu()->menuAction());
+
+    // Left opens the submenu towards the reading end; the current skin is highlighted.
+    press(form, Qt::Key_Left);
+    SkinMenu *skins = provider->skinsMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(skins));
+    const SkinMenuGrid *grid = provider->skinsGrid();
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->highlighted(), 6);
+    press(form, Qt::Key_Down);
+    EXPECT_EQ(grid->highlighted(), 7);
+    press(form, Qt::Key_Up);
+    press(form, Qt::Key_Up);
+    EXPECT_EQ(grid->highlighted(), 5);
+    press(form, Qt::Key_Left); // the next column, shorter: its last item
+    EXPECT_EQ(grid->highlighted(), 24);
+    press(form, Qt::Key_Right); // back to the first column
+    EXPECT_EQ(grid->highlighted(), 4);
+    // Right from the first column closes the submenu; the system menu stays open.
+    press(form, Qt::Key_Right);
+    EXPECT_FALSE(skins->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->activeAction(), skins->menuAction());
+
+    // Open again, move down and choose with Enter.
+    press(form, Qt::Key_Left);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(skins));
+    press(form, Qt::Key_Down);
+    press(form, Qt::Key_Down);
+    EXPECT_EQ(grid->highlighted(), 8);
+    press(form, Qt::Key_Return);
+    EXPECT_EQ(manager.SkinName(), QStringLiteral("Skin09"));
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(skins->isVisible());
+}
+
+TEST_F(ProviderTest, EscClosesTheSubmenuThenTheMenu)
+{
+    addSkins({QStringLiteral("Acryl"), QStringLiteral("Air")});
+    manager.setSkinName(QStringLiteral("Acryl"));
+    showActive();
+    press(form, Qt::Key_Space, Qt::AltModifier);
+    SkinMenu *menu = provider->systemMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    press(form, Qt::Key_Down);
+    press(form, Qt::Key_Left);
+    SkinMenu *skins = provider->skinsMenu();
+    ASSERT_NE(skins, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(skins));
+    press(form, Qt::Key_Escape);
+    EXPECT_FALSE(skins->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    press(form, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(manager.SkinName(), QStringLiteral("Acryl"));
 }
 
 TEST(WindowSnap, EdgesWithinTheBufferSnap)

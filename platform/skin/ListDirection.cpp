@@ -1,0 +1,40 @@
+#include "skin/ListDirection.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class ReadingOrderDelegate : public QStyledItemDelegate
+{
+public:
+    ReadingOrderDelegate(QAbstractItemDelegate *drawn, QObject *parent) : QStyledItemDelegate(parent), drawn_(drawn) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->setLayoutDirection(option.direction);
+        drawn_->paint(painter, option, index);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return drawn_->sizeHint(option, index);
+    }
+
+private:
+    QAbstractItemDelegate *drawn_; // the box's own, owned by the box
+};
+
+} // namespace
+
+namespace ListDirection {
+
+void followReadingOrder(QComboBox &combo)
+{
+    combo.setItemDelegate(new ReadingOrderDelegate(combo.itemDelegate(), &combo));
+}
+
+} // namespace ListDirection
