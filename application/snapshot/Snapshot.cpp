@@ -9,6 +9,7 @@
 #include "application/Workplace.h"
 #include "regional/Regional.h"
 #include "report/QRPreview.h"
+#include "skin/TsBitBtn.h"
 #include "skin/TsPageControl.h"
 #include "skin/TsSkinManager.h"
 #include "skin/TsSpeedButton.h"
@@ -48,6 +49,11 @@ void snapshotMainWindow(const QString &out)
         panel.button->click();
         save(Form1, out, QString::fromLatin1(panel.name));
     }
+    // The expenses panel in entry mode, modifying the current worker's first order.
+    Form1->sSpeedButton1->click();
+    Form1->sBitBtn10->click();
+    save(Form1, out, QStringLiteral("main-expenses-entry"));
+    Form1->sBitBtn16->click();
     Form1->sSpeedButton2->click();
     const struct
     {
