@@ -9,13 +9,21 @@
 #include <QDateTime>
 #include <functional>
 
+class TCheckBox;
 class TDataSource;
+class TDateTimePicker;
+class TDBEdit;
+class TDBGrid;
 class TDBText;
+class TGroupBox;
 class TImage;
 class TLabel;
+class TPanel;
 class TTimer;
 class TsAlphaImageList;
 class TsBitBtn;
+class TsComboBox;
+class TsEdit;
 class TsLabel;
 class TsLabelFX;
 class TsPageControl;
@@ -89,6 +97,91 @@ public:
     TDBText *DBText5;
     // The content area's three panels lie stacked at one place. sPanel11: expenses panel.
     TsPanel *sPanel11;
+    // The expenses panel's background, its header and the list of the current worker's orders.
+    TImage *Image11;
+    TsPanel *sPanel12;
+    TsPanel *sPanel13;
+    TDBGrid *DBGrid4;
+    // sPanel14: the details strip: journey out (right), journey back (middle), amounts
+    // (left), the columns parted by sPanel16 and sPanel17; sPanel20: the order total.
+    TsPanel *sPanel14;
+    TsLabelFX *sLabelFX6;
+    TsLabelFX *sLabelFX7;
+    TsLabelFX *sLabelFX8;
+    TDBText *DBText6;
+    TDBText *DBText7;
+    TDBText *DBText8;
+    TsPanel *sPanel16;
+    TsLabelFX *sLabelFX9;
+    TsLabelFX *sLabelFX10;
+    TsLabelFX *sLabelFX11;
+    TDBText *DBText9;
+    TDBText *DBText10;
+    TDBText *DBText11;
+    TsPanel *sPanel17;
+    TsLabelFX *sLabelFX12;
+    TsLabelFX *sLabelFX13;
+    TsLabelFX *sLabelFX14;
+    TDBText *DBText15;
+    TDBText *DBText16;
+    TDBText *DBText17;
+    TsPanel *sPanel20;
+    TsLabelFX *sLabelFX15;
+    TDBText *DBText12;
+    TsLabelFX *sLabelFX16;
+    // sPanel15: the button panel (list mode): month filter, the current worker, the order
+    // buttons; Edit2013: the statement preview's hidden scratch edit.
+    TsPanel *sPanel15;
+    TImage *Image3;
+    TLabel *Label13;
+    TsComboBox *sComboBox3;
+    TLabel *Label14;
+    TDBText *DBText18;
+    TLabel *Label17;
+    TDBText *DBText13;
+    TsBitBtn *sBitBtn19;
+    TsBitBtn *sBitBtn7;
+    TsBitBtn *sBitBtn10;
+    TsBitBtn *sBitBtn12;
+    TsEdit *Edit2013;
+    // sPanel18: the entry panel (entry mode), in place of the button panel: month, order
+    // number, journey out and back, each a caption and its entry.
+    TsPanel *sPanel18;
+    TLabel *Label2;
+    TsComboBox *sComboBox2;
+    TLabel *Label3;
+    TDBEdit *DBEdit6;
+    TLabel *Label4;
+    TDBEdit *DBEdit5;
+    TLabel *Label6;
+    TDateTimePicker *DateTimePicker1;
+    TLabel *Label7;
+    TDBEdit *DBEdit7;
+    TLabel *Label8;
+    TDBEdit *DBEdit4;
+    TLabel *Label9;
+    TDateTimePicker *DateTimePicker2;
+    TLabel *Label10;
+    TDBEdit *DBEdit8;
+    // The entry panel's groups: subject; means of transport with its amount; meals and nights.
+    TGroupBox *GroupBox1;
+    TDBEdit *DBEdit9;
+    TGroupBox *GroupBox2;
+    TsComboBox *sComboBox1;
+    TLabel *Label5;
+    TDBEdit *DBEdit3;
+    TGroupBox *GroupBox3;
+    TLabel *Label11;
+    TDBEdit *DBEdit1;
+    TLabel *Label12;
+    TDBEdit *DBEdit2;
+    // Panel2: the reduction box with its percent; then cancel and OK.
+    TPanel *Panel2;
+    TCheckBox *CheckBox1;
+    TLabel *Label15;
+    TDBEdit *DBEdit10;
+    TsBitBtn *sBitBtn16;
+    TsBitBtn *sBitBtn17;
     // sPanel3: workers panel; sPanel8 its header, sPanel9 its body with the add, edit and delete buttons.
     TsPanel *sPanel3;
     TsPanel *sPanel8;
@@ -201,6 +294,15 @@ public:
     void sTrackBar2Change(QObject *Sender);
     void sBitBtn32Click(QObject *Sender);
     void FormClose(QObject *Sender, TCloseAction &Action);
+    // The expenses panel's handlers.
+    void sBitBtn7Click(QObject *Sender);
+    void sBitBtn10Click(QObject *Sender);
+    void sBitBtn12Click(QObject *Sender);
+    void sComboBox3Change(QObject *Sender);
+    void sBitBtn17Click(QObject *Sender);
+    void sBitBtn16Click(QObject *Sender);
+    void sComboBox1Change(QObject *Sender);
+    void CheckBox1Click(QObject *Sender);
 
 private:
     void createSkinning();
@@ -213,6 +315,15 @@ private:
     void createContentPanels();
     void createPictureColumnAndBottomBar();
     void bindHandlers();
+    // The expenses panel (Unit1ExpensesLayout.cpp, Unit1Expenses.cpp).
+    void createExpensesPanel();
+    void createOrderList();
+    void createDetailsStrip();
+    void createButtonPanel();
+    void createEntryPanel();
+    void createEntryGroups();
+    void setEntryTabOrder();
+    void bindExpensesHandlers();
     void openTables();
 };
 

@@ -1,6 +1,7 @@
 // The main window's components, their settings, places and sizes.
 #include "application/Unit1.h"
 
+#include "application/Colours.h"
 #include "application/FormKit.h"
 #include "application/Unit9.h"
 #include "controls/Image.h"
@@ -26,15 +27,9 @@ using FormKit::component;
 using FormKit::declareField;
 using FormKit::place;
 using FormKit::windowsFont;
+using namespace Colours;
 
 namespace {
-
-const QColor clBlack(0, 0, 0);
-const QColor clBlue(0, 0, 255);
-const QColor clRed(255, 0, 0);
-const QColor clMaroon(128, 0, 0);
-const QColor clPurple(128, 0, 128);
-const QColor cl3DLight(227, 227, 227);
 
 const QString WindowCaption = QStringLiteral("برنامج تسيير نفقات المهام والتنقلات");
 
@@ -371,6 +366,7 @@ void TForm1::createContentPanels()
 {
     // Stacked in this order, so that the home panel lies on top.
     sPanel11 = panel(sPanel1, "sPanel11", {8, 144, 713, 439}, sSkinManager4, "PANEL");
+    createExpensesPanel();
     sPanel3 = panel(sPanel1, "sPanel3", {8, 144, 713, 439}, sSkinManager2, "PANEL");
     sPanel8 = panel(sPanel3, "sPanel8", {0, 1, 713, 33}, sSkinManager2, "TB_MENUBTN");
     sPanel8->setCaption(QStringLiteral("قائمة العمال والموظفين المستفيدين من المهام والتنقلات"));

@@ -3,21 +3,22 @@
 // manager (QT_QPA_PLATFORM=xcb), it also takes the screen round the main window and the
 // restored preview window, as the manager shows them.
 #include "app/Application.h"
-#include "report/QRPreview.h"
-#include "regional/Regional.h"
 #include "application/Startup.h"
-#include "skin/TsPageControl.h"
-#include "dbcontrols/TDBLookupComboBox.h"
-#include "skin/TsSkinManager.h"
-#include "skin/TsSkinProvider.h"
-#include "skin/TsSpeedButton.h"
-#include "skin/TsTitleBar.h"
-#include "skin/TsTrackBar.h"
 #include "application/Unit1.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
 #include "application/Unit9.h"
 #include "application/Workplace.h"
+#include "dbcontrols/TDBLookupComboBox.h"
+#include "regional/Regional.h"
+#include "report/QRPreview.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsPageControl.h"
+#include "skin/TsSkinManager.h"
+#include "skin/TsSkinProvider.h"
+#include "skin/TsSpeedButton.h"
+#include "skin/TsTitleBar.h"
+#include "skin/TsTrackBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,6 +127,11 @@ void snapshotMainWindow(const QString &out)
         panel.button->click();
         save(Form1, out, QString::fromLatin1(panel.name));
     }
+    // The expenses panel in entry mode, modifying the current worker's first order.
+    Form1->sSpeedButton1->click();
+    Form1->sBitBtn10->click();
+    save(Form1, out, QStringLiteral("main-expenses-entry"));
+    Form1->sBitBtn16->click();
     Form1->sSpeedButton2->click();
     const struct
     {

@@ -11,6 +11,9 @@ TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QS
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // The text is what the operator typed, letter by letter: an editable QComboBox would
+    // complete it inline from the list ("ج" becoming "جانفي").
+    lineEdit()->setCompleter(nullptr);
     connect(this, &QComboBox::editTextChanged, this, &TsComboBox::OnChange);
     setAttribute(Qt::WA_Hover);
     ListDirection::followReadingOrder(*this);

@@ -1,6 +1,7 @@
 #pragma once
 // A skinned editable drop-down (section "COMBOBOX"): Text can be set to anything, in the
-// list or not; OnChange is emitted on every change of the text.
+// list or not; OnChange is emitted on every change of the text. Typing never completes the
+// text from the list: the text is what was typed.
 
 #include "skin/SkinClient.h"
 

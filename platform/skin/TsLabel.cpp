@@ -26,11 +26,13 @@ void TsLabelFX::setShadowOffset(int pixels)
 void TsLabelFX::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // The painter reads the text in the label's direction (else a trailing colon of an
+    // Arabic caption lands at its right, its start); the alignment is already visual.
+    p.setLayoutDirection(layoutDirection());
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()))
+    const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::AlignAbsolute)
         | (wordWrap() ? Qt::TextWordWrap : 0);
     p.setFont(font());
-    p.setLayoutDirection(layoutDirection()); // the text reads as the label does: a colon ends it
     QColor shadow = shadowColor_;
     shadow.setAlpha(shadow.alpha() * 3 / 4);
     p.setPen(shadow);

@@ -4,10 +4,18 @@
 
 #include "application/Unit1.h"
 #include "application/Unit9.h"
+#include "controls/CheckBox.h"
+#include "controls/DateTimePicker.h"
+#include "dbcontrols/TDBEdit.h"
+#include "dbcontrols/TDBGrid.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsComboBox.h"
+#include "skin/TsEdit.h"
 #include "skin/TsPanel.h"
 #include "skin/TsSkinProvider.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace {
@@ -101,6 +109,82 @@ TEST_F(LayoutTest, MainWindow)
     const QObjectList stack = Form1->sPanel1->children();
     EXPECT_LT(stack.indexOf(Form1->sPanel11), stack.indexOf(Form1->sPanel3));
     EXPECT_LT(stack.indexOf(Form1->sPanel3), stack.indexOf(Form1->sPanel21));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutTest, ExpensesPanel)
+{
+    startProgram();
+    expectPlaced(Form1->sPanel11,
+                 {{"sPanel12", {0, 1, 489, 33}, "المهام والتنقلات"},
+                  {"sPanel13", {8, 40, 481, 303}, nullptr},
+                  {"sPanel14", {8, 352, 481, 81}, nullptr},
+                  {"sPanel15", {500, 2, 209, 433}, nullptr},
+                  {"sPanel18", {500, 2, 209, 433}, nullptr},
+                  {"sBitBtn19", {24, 128, 161, 33}, "معاينة قبل الطباعة "},
+                  {"sBitBtn7", {24, 168, 161, 33}, "اضافة أمـــر بمهمة "},
+                  {"sBitBtn10", {24, 208, 161, 33}, "تعديل أمــــر بمهمة "},
+                  {"sBitBtn12", {24, 248, 161, 33}, "حذف أمــــــر بمهمة "},
+                  {"Edit2013", {0, 0, 0, 21}, nullptr},
+                  {"sBitBtn16", {110, 402, 91, 21}, "الغاء الأمر"},
+                  {"sBitBtn17", {8, 402, 91, 21}, "مـــــوافق"},
+                  {"Label5", {113, 40, 72, 21}, "مبلغ النقل :"},
+                  {"Label15", {47, 3, 70, 21}, "نسبة الحساب :"},
+                  {"CheckBox1", {119, 3, 70, 21}, "التخفيض"}});
+    EXPECT_EQ(Form1->sPanel20->size(), QSize(121, 81));
+    EXPECT_EQ(Form1->sPanel16->width(), 5);
+    EXPECT_EQ(Form1->sPanel17->width(), 5);
+    EXPECT_EQ(Form1->sComboBox3->width(), 97);
+    // The entry column is 121 pixels wide; the wider and narrower entries as given.
+    for (QWidget *entry : std::initializer_list<QWidget *>{Form1->sComboBox2, Form1->DBEdit6, Form1->DBEdit5,
+                                                           Form1->DateTimePicker1, Form1->DBEdit7, Form1->DBEdit4,
+                                                           Form1->DateTimePicker2, Form1->DBEdit8})
+        EXPECT_EQ(entry->geometry().left() + entry->width(), 129) << entry->objectName().toStdString();
+    EXPECT_EQ(Form1->DBEdit9->width(), 177);
+    EXPECT_EQ(Form1->sComboBox1->width(), 177);
+    EXPECT_EQ(Form1->DBEdit1->width(), 25);
+    EXPECT_EQ(Form1->DBEdit2->width(), 33);
+    EXPECT_EQ(Form1->DBEdit10->width(), 41);
+    EXPECT_FALSE(Form1->sPanel18->isVisibleTo(Form1->sPanel11));
+    EXPECT_TRUE(Form1->sPanel15->isVisibleTo(Form1->sPanel11));
+    EXPECT_FALSE(Form1->Edit2013->isVisibleTo(Form1->sPanel15));
+
+    // The list: three columns from the right, no indicator, lines or editing.
+    const std::vector<TColumn> &columns = Form1->DBGrid4->Columns();
+    ASSERT_EQ(columns.size(), 3u);
+    const char *fields[] = {"Num_o_me", "Mawdou_mission", "Moin"};
+    const char *titles[] = {"رقم الأمر بالمهمة", "موضوع المهمة", "الشهر"};
+    const int widths[] = {84, 283, 100};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(columns[i].FieldName, QString::fromLatin1(fields[i]));
+        EXPECT_EQ(columns[i].Title.Caption, QString::fromUtf8(titles[i]));
+        EXPECT_EQ(columns[i].Width, widths[i]);
+        EXPECT_EQ(columns[i].Title.Color, QColor(128, 0, 128));
+    }
+    EXPECT_EQ(Form1->DBGrid4->Options(),
+              TDBGridOptions(dgTitles) | dgTabs | dgConfirmDelete | dgCancelOnExit | dgMultiSelect);
+    // The first column stands at the right.
+    EXPECT_GT(Form1->DBGrid4->TitleRect(0).left(), Form1->DBGrid4->TitleRect(2).left());
+
+    // Nothing cut: every caption fits its place.
+    for (QLabel *label : Form1->sPanel11->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || label->wordWrap())
+            continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->objectName().toStdString();
+        EXPECT_LE(label->fontMetrics().height(), label->height()) << label->objectName().toStdString();
+    }
+    for (TsBitBtn *button : Form1->sPanel11->findChildren<TsBitBtn *>()) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + button->Glyph().width()
+                           + button->Spacing() + 8;
+        EXPECT_LE(needed, button->width()) << button->objectName().toStdString();
+    }
+    for (QGroupBox *group : Form1->sPanel18->findChildren<QGroupBox *>())
+        EXPECT_LT(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width());
+    EXPECT_LE(Form1->CheckBox1->sizeHint().width(), Form1->CheckBox1->width());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 namespace {
 
@@ -73,4 +74,22 @@ void ProgramFixture::runSql(const char *fileName, const QString &sql) const
     sqlite.start(QStringLiteral("sqlite3"), {dataFolder() + u'/' + QString::fromLatin1(fileName), sql});
     ASSERT_TRUE(sqlite.waitForFinished());
     ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+}
+
+QStringList ProgramFixture::querySql(const char *fileName, const QString &sql) const
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), dataFolder() + u'/' + QString::fromLatin1(fileName), sql});
+    EXPECT_TRUE(sqlite.waitForFinished());
+    EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    QString output = QString::fromUtf8(sqlite.readAllStandardOutput());
+    if (output.endsWith(u'\n'))
+        output.chop(1);
+    return output.isEmpty() ? QStringList() : output.split(u'\n');
+}
+
+void ProgramFixture::typeText(QWidget *control, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }

@@ -6,10 +6,13 @@
 #include "app/Application.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
+
+class QWidget;
 
 namespace ProgramFixtureData {
 // The accounts every test folder holds, in the order of the accounts table.
@@ -30,6 +33,10 @@ protected:
     QString dataFolder() const;
     // A writable copy of a table file of the test's data folder, opened by sqlite3.
     void runSql(const char *fileName, const QString &sql) const;
+    // What a query of a table file gives, one text a row, its columns joined by "|".
+    QStringList querySql(const char *fileName, const QString &sql) const;
+    // Types into a control as the keyboard does, one character at a time (Arabic too).
+    static void typeText(QWidget *control, const QString &text);
 
     std::unique_ptr<QTemporaryDir> root_;
     std::unique_ptr<TApplication> application_;

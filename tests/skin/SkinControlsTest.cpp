@@ -14,6 +14,7 @@
 #include "skin/TsTrackBar.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,6 +72,30 @@ TEST(TsComboBox, TakesAnyTextAndSignalsEveryTextChange)
     EXPECT_EQ(changes.count(), 5);
 }
 
+// In an active window an editable QComboBox completes typed text inline from its list;
+// this one keeps the text as typed, one change per key.
+TEST(TsComboBox, TypedTextIsNotCompletedFromTheList)
+{
+    QWidget window;
+    auto *combo = new TsComboBox(&window);
+    combo->setItems({QStringLiteral("جانفي"), QStringLiteral("جوان"), QStringLiteral("2014")});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    combo->setFocus();
+    combo->lineEdit()->clear();
+    QStringList seen;
+    QObject::connect(combo, &TsComboBox::OnChange, [&] { seen.append(combo->Text()); });
+    const QString typed = QStringLiteral("جو");
+    for (QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, combo, Qt::Key(c.unicode()), QString(c), {});
+    EXPECT_EQ(combo->Text(), typed);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("ج"), QStringLiteral("جو")}));
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo, "20");
+    EXPECT_EQ(combo->Text(), QStringLiteral("20"));
+}
+
 // A drop-down list without an edit still shows its text when skinned.
 // Right to left, the drop-down's items stand at the right, as the box's text does; also in
 // a list-only box, whose list is drawn as a menu.
@@ -118,6 +143,42 @@ TEST(TsComboBox, ListOnlyComboDrawsItsText)
     combo.setCurrentIndex(1);
     EXPECT_EQ(combo.Text(), QStringLiteral("2015"));
     EXPECT_NE(combo.grab().toImage(), empty);
+}
+
+// An Arabic caption drawn by hand reads as a plain label reads it: its trailing colon at
+// the left end, not at the right.
+TEST(TsLabelFX, RightToLeftCaptionReadsAsALabelDoes)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    const QString caption = QStringLiteral("الذهاب :");
+    auto *drawn = new TsLabelFX(&window);
+    drawn->setShadowColor(Qt::transparent);
+    auto *plain = new QLabel(&window);
+    for (QLabel *label : {static_cast<QLabel *>(drawn), plain}) {
+        label->setText(caption);
+        label->setGeometry(0, 0, 120, 20);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QPalette black = label->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(black);
+    }
+    // Columns holding ink, from the left.
+    auto inkColumns = [](QWidget *label) {
+        const QImage image = label->grab().toImage();
+        QList<int> columns;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    columns.append(x);
+                    break;
+                }
+        return columns;
+    };
+    const QList<int> expected = inkColumns(plain);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_GT(expected.first(), 60); // flush right, the reading start
+    EXPECT_EQ(inkColumns(drawn), expected);
 }
 
 TEST(TsEdit, PasswordCharMasksWithThatCharacter)

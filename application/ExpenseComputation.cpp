@@ -1,0 +1,55 @@
+#include "application/ExpenseComputation.h"
+
+#include "core/Exception.h"
+
+#include <cmath>
+
+namespace ExpenseComputation {
+
+namespace {
+
+// What the processor reports when a result does not fit a money value.
+[[noreturn]] void overflow()
+{
+    throw Exception(QStringLiteral("Invalid floating point operation"));
+}
+
+Money checkedMoney(long double count)
+{
+    constexpr long double limit = 9223372036854775808.0L; // 2^63
+    const long double rounded = nearbyintl(count);          // as fromExtendedCount rounds
+    if (!(rounded >= -limit && rounded < limit))
+        overflow();
+    return Money::fromExtendedCount(count);
+}
+
+} // namespace
+
+RateGroup rateGroup(int category, int lowestOfSecond, int highestOfFirst)
+{
+    if (category < lowestOfSecond)
+        return RateGroup::First;
+    if (category > highestOfFirst)
+        return RateGroup::Second;
+    // From C to B: in neither range; the statement's group.
+    return RateGroup::Second;
+}
+
+Money amount(int count, Money rate, int percent)
+{
+    const long double full = static_cast<long double>(count) * rate.extendedCount();
+    if (percent <= 0)
+        return checkedMoney(full);
+    return checkedMoney(static_cast<long double>(percent) * full / 100.0L);
+}
+
+Money total(Money transport, Money lodging, Money meals)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(lodging.count(), meals.count(), &sum)
+        || __builtin_add_overflow(transport.count(), sum, &sum))
+        overflow();
+    return Money::fromCount(sum);
+}
+
+} // namespace ExpenseComputation

@@ -1,0 +1,3 @@
+#include "controls/GroupBox.h"
+
+TGroupBox::TGroupBox(QWidget *parent) : QGroupBox(parent) {}
