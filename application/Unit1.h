@@ -10,6 +10,7 @@
 #include <functional>
 
 class TDataSource;
+class TDBGrid;
 class TDBText;
 class TImage;
 class TLabel;
@@ -89,10 +90,12 @@ public:
     TDBText *DBText5;
     // The content area's three panels lie stacked at one place. sPanel11: expenses panel.
     TsPanel *sPanel11;
-    // sPanel3: workers panel; sPanel8 its header, sPanel9 its body with the add, edit and delete buttons.
+    // sPanel3: workers panel; sPanel8 its header, sPanel9 its body with the workers' list
+    // DBGrid1 and the add, edit and delete buttons.
     TsPanel *sPanel3;
     TsPanel *sPanel8;
     TsPanel *sPanel9;
+    TDBGrid *DBGrid1;
     TsBitBtn *sBitBtn13;
     TsBitBtn *sBitBtn14;
     TsBitBtn *sBitBtn15;
@@ -201,6 +204,10 @@ public:
     void sTrackBar2Change(QObject *Sender);
     void sBitBtn32Click(QObject *Sender);
     void FormClose(QObject *Sender, TCloseAction &Action);
+    // The workers panel: add, edit and delete a worker.
+    void sBitBtn13Click(QObject *Sender);
+    void sBitBtn14Click(QObject *Sender);
+    void sBitBtn15Click(QObject *Sender);
 
 private:
     void createSkinning();
@@ -211,8 +218,10 @@ private:
     void createInformationPage();
     void createYearStrip();
     void createContentPanels();
+    void createWorkersPanel();
     void createPictureColumnAndBottomBar();
     void bindHandlers();
+    void bindWorkersHandlers();
     void openTables();
 };
 

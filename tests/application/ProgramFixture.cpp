@@ -1,6 +1,11 @@
 #include "tests/application/ProgramFixture.h"
 
 #include "application/Startup.h"
+#include "application/Unit1.h"
+#include "application/Unit9.h"
+#include "dbcontrols/TDBLookupComboBox.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsEdit.h"
 #include "tools/datafolder/Accounts.h"
 #include "tools/datafolder/DemoData.h"
 #include "tools/datafolder/Tables.h"
@@ -8,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 namespace {
 
@@ -73,4 +79,30 @@ void ProgramFixture::runSql(const char *fileName, const QString &sql) const
     sqlite.start(QStringLiteral("sqlite3"), {dataFolder() + u'/' + QString::fromLatin1(fileName), sql});
     ASSERT_TRUE(sqlite.waitForFinished());
     ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+}
+
+QStringList ProgramFixture::querySql(const char *fileName, const QString &sql) const
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"),
+                 {QStringLiteral("-readonly"), QStringLiteral("-nullvalue"), QStringLiteral("NULL"),
+                  dataFolder() + u'/' + QString::fromLatin1(fileName), sql});
+    const bool finished = sqlite.waitForFinished();
+    EXPECT_TRUE(finished && sqlite.exitCode() == 0) << sqlite.readAllStandardError().toStdString();
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void ProgramFixture::logIn(const QString &account, const char *password)
+{
+    Form9->Show();
+    Form9->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form9));
+    for (int downs = 0; downs < 10 && Form9->DBLookupComboBox1->currentText() != account; ++downs)
+        QTest::keyClick(Form9->DBLookupComboBox1, Qt::Key_Down);
+    ASSERT_EQ(Form9->DBLookupComboBox1->currentText(), account);
+    QTest::keyClicks(Form9->sEdit1, QString::fromLatin1(password));
+    QTest::mouseClick(Form9->sBitBtn32, Qt::LeftButton);
+    ASSERT_TRUE(Form1->isVisible());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
 }

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,11 @@ protected:
     QString dataFolder() const;
     // A writable copy of a table file of the test's data folder, opened by sqlite3.
     void runSql(const char *fileName, const QString &sql) const;
+    // The rows a query gives on a table file (its table is "records"), read back by sqlite3:
+    // fields joined by '|', a blank field as NULL.
+    QStringList querySql(const char *fileName, const QString &sql) const;
+    // Logs in through the login window: the account chosen by Down, the password typed, OK.
+    void logIn(const QString &account, const char *password);
 
     std::unique_ptr<QTemporaryDir> root_;
     std::unique_ptr<TApplication> application_;
