@@ -15,5 +15,6 @@ inline const QColor cl3DLight(227, 227, 227);
 inline const QColor clHighlightText(255, 255, 255);
 inline const QColor clInactiveBorder(244, 247, 252);
 inline const QColor clMenuBar(240, 240, 240);
+inline const QColor clWindowText(0, 0, 0);
 
 } // namespace Colours

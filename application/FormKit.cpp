@@ -1,8 +1,18 @@
 #include "application/FormKit.h"
 
+#include "skin/TsPanel.h"
+
 #include <cmath>
 
 namespace FormKit {
+
+TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section)
+{
+    auto *p = place<TsPanel>(parent, name, r.x(), r.y(), r.width(), r.height());
+    p->setSkinManager(manager);
+    p->setSkinSection(QString::fromLatin1(section));
+    return p;
+}
 
 QFont windowsFont(const QString &family, int points, bool bold)
 {

@@ -9,8 +9,12 @@
 #include "data/TTable.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+
+class TsPanel;
+class TsSkinManager;
 
 namespace FormKit {
 
@@ -36,6 +40,9 @@ T *component(QObject *owner, const char *name)
     object->setObjectName(QString::fromLatin1(name));
     return object;
 }
+
+// A skinned panel at its place, drawn by `manager` (nullptr: the default one) in `section`.
+TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section);
 
 // A font as the layouts give it, in points at 96 dots per inch.
 QFont windowsFont(const QString &family, int points, bool bold = false);

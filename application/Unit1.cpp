@@ -38,6 +38,7 @@ void TForm1::bindHandlers()
     Application->bind(sTrackBar2, &TsTrackBar::OnChange, this, &TForm1::sTrackBar2Change);
     Application->bind(sBitBtn32, &QAbstractButton::clicked, this, &TForm1::sBitBtn32Click);
     OnClose = [this](TCloseAction &action) { ErrorGuard::run([&] { FormClose(this, action); }); };
+    bindWorkersHandlers();
     bindExpensesHandlers();
 }
 

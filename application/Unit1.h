@@ -182,10 +182,12 @@ public:
     TDBEdit *DBEdit10;
     TsBitBtn *sBitBtn16;
     TsBitBtn *sBitBtn17;
-    // sPanel3: workers panel; sPanel8 its header, sPanel9 its body with the add, edit and delete buttons.
+    // sPanel3: workers panel; sPanel8 its header, sPanel9 its body with the workers' list
+    // DBGrid1 and the add, edit and delete buttons.
     TsPanel *sPanel3;
     TsPanel *sPanel8;
     TsPanel *sPanel9;
+    TDBGrid *DBGrid1;
     TsBitBtn *sBitBtn13;
     TsBitBtn *sBitBtn14;
     TsBitBtn *sBitBtn15;
@@ -294,6 +296,10 @@ public:
     void sTrackBar2Change(QObject *Sender);
     void sBitBtn32Click(QObject *Sender);
     void FormClose(QObject *Sender, TCloseAction &Action);
+    // The workers panel: add, edit and delete a worker.
+    void sBitBtn13Click(QObject *Sender);
+    void sBitBtn14Click(QObject *Sender);
+    void sBitBtn15Click(QObject *Sender);
     // The expenses panel's handlers.
     void sBitBtn7Click(QObject *Sender);
     void sBitBtn10Click(QObject *Sender);
@@ -313,8 +319,10 @@ private:
     void createInformationPage();
     void createYearStrip();
     void createContentPanels();
+    void createWorkersPanel();
     void createPictureColumnAndBottomBar();
     void bindHandlers();
+    void bindWorkersHandlers();
     // The expenses panel (Unit1ExpensesLayout.cpp, Unit1Expenses.cpp).
     void createExpensesPanel();
     void createOrderList();

@@ -25,6 +25,7 @@
 
 using FormKit::component;
 using FormKit::declareField;
+using FormKit::panel;
 using FormKit::place;
 using FormKit::windowsFont;
 using namespace Colours;
@@ -39,14 +40,6 @@ TsSkinManager *skinManager(QObject *owner, const char *name, const char *skinNam
     manager->setSkinDirectory(FormKit::SkinsFolder);
     manager->setSkinName(QString::fromLatin1(skinName));
     return manager;
-}
-
-TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section)
-{
-    auto *p = place<TsPanel>(parent, name, r.x(), r.y(), r.width(), r.height());
-    p->setSkinManager(manager);
-    p->setSkinSection(QString::fromLatin1(section));
-    return p;
 }
 
 TImage *picture(QWidget *parent, const char *name, QRect r, const char *resource, bool stretch)
@@ -367,19 +360,7 @@ void TForm1::createContentPanels()
     // Stacked in this order, so that the home panel lies on top.
     sPanel11 = panel(sPanel1, "sPanel11", {8, 144, 713, 439}, sSkinManager4, "PANEL");
     createExpensesPanel();
-    sPanel3 = panel(sPanel1, "sPanel3", {8, 144, 713, 439}, sSkinManager2, "PANEL");
-    sPanel8 = panel(sPanel3, "sPanel8", {0, 1, 713, 33}, sSkinManager2, "TB_MENUBTN");
-    sPanel8->setCaption(QStringLiteral("قائمة العمال والموظفين المستفيدين من المهام والتنقلات"));
-    sPanel8->setFontColor(clMaroon);
-    sPanel9 = panel(sPanel3, "sPanel9", {0, 32, 713, 407}, sSkinManager2, "PANEL");
-    auto workerButton = [this](const char *name, int x, const char *glyph) {
-        auto *b = place<TsBitBtn>(sPanel9, name, x, 366, 35, 35);
-        b->setGlyph(QPixmap(QString::fromLatin1(glyph)));
-        return b;
-    };
-    sBitBtn13 = workerButton("sBitBtn13", 86, Pictures::Workers::add);
-    sBitBtn14 = workerButton("sBitBtn14", 46, Pictures::Workers::edit);
-    sBitBtn15 = workerButton("sBitBtn15", 6, Pictures::Workers::remove);
+    createWorkersPanel();
     sPanel21 = panel(sPanel1, "sPanel21", {8, 144, 713, 441}, sSkinManager6, "PANEL");
     Image8 = picture(sPanel21, "Image8", {1, 1, 711, 439}, Pictures::Main::home, true);
 }

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "application/Startup.h"
 #include "application/Unit1.h"
+#include "application/Unit3.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
 #include "application/Unit9.h"
@@ -145,6 +146,22 @@ void snapshotMainWindow(const QString &out)
     }
 }
 
+// The worker dialog as the workers panel's buttons open it: on its edit view for a new
+// worker (modal), on its read-only view for the current one.
+void snapshotWorkerDialog(const QString &out)
+{
+    Form1->sSpeedButton8->click();
+    QTimer::singleShot(0, [&out] {
+        save(Form3, out, QStringLiteral("worker-dialog-add"));
+        Form3->sBitBtn2->click();
+    });
+    Form1->sBitBtn13->click();
+    Form1->sBitBtn14->click();
+    save(Form3, out, QStringLiteral("worker-dialog-edit"));
+    Form3->sBitBtn2->click();
+    Form1->sSpeedButton2->click();
+}
+
 // The main window in each skin as the default manager's, then recoloured.
 void snapshotSkins(const QString &out)
 {
@@ -212,6 +229,7 @@ int main(int argc, char **argv)
         startProgram();
         snapshotLogin(out);
         snapshotMainWindow(out);
+        snapshotWorkerDialog(out);
         snapshotSkins(out);
         snapshotReports(out);
     } catch (const std::exception &error) {

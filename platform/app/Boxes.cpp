@@ -3,8 +3,11 @@
 #include "app/Application.h"
 #include "app/MessageText.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,12 +37,24 @@ constexpr ButtonKind buttonKinds[] = {
     {mbCancel, QMessageBox::Cancel, mrCancel},
 };
 
+// A window of the program that stays on top of the others is showing.
+bool stayOnTopWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
+        return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 } // namespace
 
 TModalResult showMessageBox(const BoxRequest &request)
 {
     QMessageBox box(qtIcon(request.icon), request.caption, request.text);
     box.setWindowModality(Qt::ApplicationModal);
+    // A box behind a window that stays on top would block the program unseen.
+    if (stayOnTopWindowShown())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // The system's own Arabic texts read right to left; the platform's English ones do not.
     box.setLayoutDirection(request.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     const TModalResult onClose = closeResult(request.buttons);

@@ -104,6 +104,7 @@ protected:
             caption = box->windowTitle();
             text = box->text();
             direction = box->layoutDirection();
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             act(box);
         });
     }
@@ -111,6 +112,7 @@ protected:
     TApplication app;
     QString caption, text;
     Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool onTop = false;
 };
 
 TEST_F(RealBoxTest, EscapeClosesAConfirmationWithNo)
@@ -135,6 +137,19 @@ TEST_F(RealBoxTest, ArabicErrorReadsRightToLeft)
     EXPECT_EQ(caption, "Korvat Test");
     EXPECT_EQ(text, QString::fromUtf8("لا توجد بينات لتفريغها."));
     EXPECT_EQ(direction, Qt::RightToLeft);
+}
+
+TEST_F(RealBoxTest, ABoxStaysAboveAWindowThatStaysOnTop)
+{
+    whenUp([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    app.ShowMessage(QStringLiteral("plain"));
+    EXPECT_FALSE(onTop);
+
+    QWidget dialog(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    dialog.show();
+    whenUp([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    app.showErrorBox(QStringLiteral("Cannot make a visible window modal"));
+    EXPECT_TRUE(onTop);
 }
 
 } // namespace

@@ -3,16 +3,19 @@
 #include "tests/application/ProgramFixture.h"
 
 #include "application/Unit1.h"
+#include "application/Unit3.h"
 #include "application/Unit9.h"
 #include "controls/CheckBox.h"
 #include "controls/DateTimePicker.h"
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBGrid.h"
+#include "dbcontrols/TDBLookupComboBox.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
 #include "skin/TsEdit.h"
 #include "skin/TsPanel.h"
 #include "skin/TsSkinProvider.h"
+#include "tests/support/DataFixture.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -48,6 +51,19 @@ void expectPlaced(QWidget *form, std::initializer_list<Placed> items)
             EXPECT_EQ(captionOf(widget), QString::fromUtf8(item.caption)) << item.name;
         }
     }
+}
+
+// The names of the first `count` controls that Tab reaches from `start`, start included.
+QStringList tabOrder(QWidget *start, int count)
+{
+    QStringList names;
+    for (QWidget *w = start; w != nullptr && names.size() < count; w = w->nextInFocusChain()) {
+        if (w->focusProxy() == nullptr && w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty())
+            names << w->objectName();
+        if (w->nextInFocusChain() == start)
+            break;
+    }
+    return names;
 }
 
 using LayoutTest = ProgramFixture;
@@ -109,6 +125,133 @@ TEST_F(LayoutTest, MainWindow)
     const QObjectList stack = Form1->sPanel1->children();
     EXPECT_LT(stack.indexOf(Form1->sPanel11), stack.indexOf(Form1->sPanel3));
     EXPECT_LT(stack.indexOf(Form1->sPanel3), stack.indexOf(Form1->sPanel21));
+}
+
+TEST_F(LayoutTest, WorkersList)
+{
+    startProgram();
+    expectPlaced(Form1,
+                 {{"sPanel8", {0, 1, 713, 33}, "قائمة العمال والموظفين المستفيدين من المهام والتنقلات"},
+                  {"sPanel9", {0, 32, 713, 407}, nullptr},
+                  {"DBGrid1", {1, 1, 711, 360}, nullptr}});
+    const TDBGrid *grid = Form1->DBGrid1;
+    EXPECT_EQ(grid->Options(),
+              TDBGridOptions(dgTitles) | dgTabs | dgConfirmDelete | dgCancelOnExit | dgMultiSelect);
+    EXPECT_EQ(grid->font().pixelSize(), 11);
+    struct Column
+    {
+        const char *field;
+        const char *title;
+        int width;
+    };
+    const Column expected[] = {{"Nom_prenom", "الاسم", 150},
+                               {"Prenom", "اللقب", 150},
+                               {"Rotba", "الوظيفة", 240},
+                               {"Sinf", "الصنف", 59},
+                               {"Istidlali", "الرقم الاستدلالي", 89}};
+    ASSERT_EQ(grid->Columns().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const TColumn &column = grid->Columns()[i];
+        EXPECT_EQ(column.FieldName, QString::fromLatin1(expected[i].field));
+        EXPECT_EQ(column.Title.Caption, QString::fromUtf8(expected[i].title));
+        EXPECT_EQ(column.Width, expected[i].width);
+        EXPECT_EQ(column.Alignment, Qt::AlignCenter);
+        EXPECT_EQ(column.Title.Alignment, Qt::AlignCenter);
+        EXPECT_EQ(column.Title.FontColor, QColor(Qt::red));
+    }
+    EXPECT_EQ(tabOrder(Form1->DBGrid1, 4), (QStringList{"DBGrid1", "sBitBtn13", "sBitBtn14", "sBitBtn15"}));
+}
+
+TEST_F(LayoutTest, WorkerDialog)
+{
+    startProgram();
+    EXPECT_EQ(Form3->size(), QSize(585, 249));
+    EXPECT_EQ(Form3->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(Form3->windowFlags() & Qt::WindowStaysOnTopHint);
+    expectPlaced(Form3, {{"sPanel1", {0, 0, 585, 249}, nullptr},
+                         {"sPanel20", {8, 4, 569, 165}, nullptr},
+                         {"sPanel21", {0, 0, 569, 29}, "تحديد السلك والرتبة"},
+                         {"DBEdit29", {80, 40, 417, 21}, nullptr},
+                         {"DBEdit30", {80, 64, 417, 21}, nullptr},
+                         {"DBEdit31", {80, 88, 417, 21}, nullptr},
+                         {"DBEdit32", {312, 112, 185, 21}, nullptr},
+                         {"DBEdit5", {208, 112, 33, 21}, nullptr},
+                         {"DBEdit26", {80, 112, 33, 21}, nullptr},
+                         {"DBEdit47", {80, 136, 417, 21}, nullptr},
+                         {"sBitBtn11", {8, 40, 65, 118}, "تعديل"},
+                         {"sPanel2", {8, 4, 569, 165}, nullptr},
+                         {"sPanel3", {0, 0, 569, 29}, "تحديد السلك والرتبة"},
+                         {"DBLookupComboBox1", {80, 40, 417, 21}, nullptr},
+                         {"DBLookupComboBox2", {80, 64, 417, 21}, nullptr},
+                         {"DBLookupComboBox3", {80, 88, 417, 21}, nullptr},
+                         {"DBLookupComboBox4", {296, 112, 201, 21}, nullptr},
+                         {"DBEdit15", {200, 112, 33, 21}, nullptr},
+                         {"DBEdit16", {80, 112, 33, 21}, nullptr},
+                         {"sComboBox4", {80, 136, 417, 21}, nullptr},
+                         {"sBitBtn15", {8, 40, 65, 118}, "حفظ"},
+                         {"DBEdit1", {304, 176, 201, 21}, nullptr},
+                         {"DBEdit2", {8, 176, 209, 21}, nullptr},
+                         {"sPanel4", {8, 208, 569, 33}, nullptr},
+                         {"sBitBtn2", {136, 4, 129, 25}, "الغاء الأمر"},
+                         {"sBitBtn32", {2, 4, 127, 25}, "مـــــوافق"}});
+    // Each row's label stands at its place, right of its control, on the view's width.
+    struct Label
+    {
+        const char *name;
+        QPoint at;
+        const char *caption;
+        const char *control; // the control it labels, at its left
+    };
+    const Label labels[] = {{"sLabelFX1", {501, 40}, "الســــــــــلك :", "DBEdit29"},
+                            {"sLabelFX2", {503, 64}, "الشعبــــــــة :", "DBEdit30"},
+                            {"sLabelFX3", {504, 88}, "سلك الشعبة :", "DBEdit31"},
+                            {"sLabelFX4", {503, 112}, "الرتبــــــــــة :", "DBEdit32"},
+                            {"sLabelFX5", {250, 112}, "الصنـــــف :", "DBEdit5"},
+                            {"sLabelFX6", {118, 112}, "الرقم الاستدلالي :", "DBEdit26"},
+                            {"sLabelFX7", {502, 136}, "نوع العقـــــد :", "DBEdit47"},
+                            {"sLabelFX8", {501, 40}, "الســــــــــلك :", "DBLookupComboBox1"},
+                            {"sLabelFX9", {503, 64}, "الشعبــــــــة :", "DBLookupComboBox2"},
+                            {"sLabelFX10", {504, 88}, "سلك الشعبة :", "DBLookupComboBox3"},
+                            {"sLabelFX11", {503, 112}, "الرتبــــــــــة :", "DBLookupComboBox4"},
+                            {"sLabelFX12", {242, 112}, "الصنـــــف :", "DBEdit15"},
+                            {"sLabelFX13", {118, 112}, "الرقم الاستدلالي :", "DBEdit16"},
+                            {"sLabelFX14", {502, 136}, "نوع العقـــــد :", "sComboBox4"},
+                            {"sLabelFX15", {506, 177}, "الاســــــــــــم :", "DBEdit1"},
+                            {"sLabelFX16", {219, 176}, "اللقــــــــــــب :", "DBEdit2"}};
+    for (const Label &l : labels) {
+        auto *label = Form3->findChild<QLabel *>(QString::fromLatin1(l.name));
+        ASSERT_NE(label, nullptr) << l.name;
+        EXPECT_EQ(label->pos(), l.at) << l.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(l.caption)) << l.name;
+        auto *control = Form3->findChild<QWidget *>(QString::fromLatin1(l.control));
+        EXPECT_GT(label->x(), control->geometry().right()) << l.name;
+        // Whole: no wider than the space up to the next control or the parent's edge.
+        int limit = label->parentWidget()->width();
+        for (QWidget *sibling : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (sibling != label && sibling->x() > label->x() &&
+                sibling->geometry().intersects(QRect(0, label->y(), limit, label->height())))
+                limit = std::min(limit, sibling->x());
+        EXPECT_LE(label->geometry().right(), limit - 1) << l.name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << l.name;
+    }
+    // The read-only view shows at load, the edit view not; its fields cannot be typed into.
+    EXPECT_TRUE(Form3->sPanel20->isVisibleTo(Form3));
+    EXPECT_FALSE(Form3->sPanel2->isVisibleTo(Form3));
+    for (TDBEdit *edit : {Form3->DBEdit29, Form3->DBEdit30, Form3->DBEdit31, Form3->DBEdit32, Form3->DBEdit5,
+                          Form3->DBEdit26, Form3->DBEdit47, Form3->DBEdit15, Form3->DBEdit16})
+        EXPECT_TRUE(edit->ReadOnly()) << edit->objectName().toStdString();
+    EXPECT_FALSE(Form3->DBEdit1->ReadOnly());
+    EXPECT_EQ(Form3->sComboBox4->Items(),
+              (QStringList{"/", "عقد محدد المدة بالتوقيت الكامل", "عقد غير محدد المدة بالتوقيت الكامل"}));
+    EXPECT_EQ(Form3->sComboBox4->Text(), QStringLiteral("/"));
+    EXPECT_EQ(Form3->sComboBox4->currentIndex(), -1);
+    // The edit view, name, surname, cancel, OK, then the read-only view.
+    EXPECT_EQ(tabOrder(Form3, 20),
+              (QStringList{"DBLookupComboBox1", "DBLookupComboBox2", "DBLookupComboBox3", "DBLookupComboBox4",
+                           "DBEdit15",          "DBEdit16",          "sBitBtn15",         "sComboBox4",
+                           "DBEdit1",           "DBEdit2",           "sBitBtn2",          "sBitBtn32",
+                           "DBEdit29",          "DBEdit30",          "DBEdit31",          "DBEdit32",
+                           "DBEdit5",           "DBEdit26",          "sBitBtn11",         "DBEdit47"}));
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "tests/application/ProgramFixture.h"
 
 #include "application/Startup.h"
+#include "application/Unit1.h"
+#include "application/Unit9.h"
+#include "dbcontrols/TDBLookupComboBox.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsEdit.h"
 #include "tools/datafolder/Accounts.h"
 #include "tools/datafolder/DemoData.h"
 #include "tools/datafolder/Tables.h"
@@ -76,10 +81,10 @@ void ProgramFixture::runSql(const char *fileName, const QString &sql) const
     ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
 }
 
-QStringList ProgramFixture::querySql(const char *fileName, const QString &sql) const
+QStringList ProgramFixture::querySql(const char *fileName, const QString &sql, const QString &nullText) const
 {
     QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), dataFolder() + u'/' + QString::fromLatin1(fileName), sql});
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), QStringLiteral("-nullvalue"), nullText, dataFolder() + u'/' + QString::fromLatin1(fileName), sql});
     EXPECT_TRUE(sqlite.waitForFinished());
     EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
     QString output = QString::fromUtf8(sqlite.readAllStandardOutput());
@@ -88,8 +93,17 @@ QStringList ProgramFixture::querySql(const char *fileName, const QString &sql) c
     return output.isEmpty() ? QStringList() : output.split(u'\n');
 }
 
-void ProgramFixture::typeText(QWidget *control, const QString &text)
+void ProgramFixture::logIn(const QString &account, const char *password)
 {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    Form9->Show();
+    Form9->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form9));
+    for (int downs = 0; downs < 10 && Form9->DBLookupComboBox1->currentText() != account; ++downs)
+        QTest::keyClick(Form9->DBLookupComboBox1, Qt::Key_Down);
+    ASSERT_EQ(Form9->DBLookupComboBox1->currentText(), account);
+    QTest::keyClicks(Form9->sEdit1, QString::fromLatin1(password));
+    QTest::mouseClick(Form9->sBitBtn32, Qt::LeftButton);
+    ASSERT_TRUE(Form1->isVisible());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
 }

@@ -4,6 +4,7 @@
 // builds them. Every test starts from the same accounts and demo data.
 
 #include "app/Application.h"
+#include "tests/support/Typing.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,10 +34,11 @@ protected:
     QString dataFolder() const;
     // A writable copy of a table file of the test's data folder, opened by sqlite3.
     void runSql(const char *fileName, const QString &sql) const;
-    // What a query of a table file gives, one text a row, its columns joined by "|".
-    QStringList querySql(const char *fileName, const QString &sql) const;
-    // Types into a control as the keyboard does, one character at a time (Arabic too).
-    static void typeText(QWidget *control, const QString &text);
+    // The rows a query gives on a table file (its table is "records"), read back by sqlite3:
+    // one text a row, its fields joined by '|', a blank field as `nullText`.
+    QStringList querySql(const char *fileName, const QString &sql, const QString &nullText = {}) const;
+    // Logs in through the login window: the account chosen by Down, the password typed, OK.
+    void logIn(const QString &account, const char *password);
 
     std::unique_ptr<QTemporaryDir> root_;
     std::unique_ptr<TApplication> application_;
