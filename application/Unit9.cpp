@@ -27,10 +27,14 @@ void TForm9::bindHandlers()
 
 void TForm9::sBitBtn32Click(QObject *)
 {
-    if (!PasswordHash::verify(Table1Pass->AsString(), sEdit1->Text())) {
+    QString typed = sEdit1->Text();
+    if (!PasswordHash::verify(Table1Pass->AsString(), typed)) {
         ShowMessage(QStringLiteral("كلمة المرور خاطئة ...!!حاول مرة أخرى"));
         return;
     }
+    // Logged in: the password leaves memory, in the edit (which shares these characters) too.
+    PasswordHash::wipe(typed);
+    sEdit1->setText(QString());
     if (Table1User->AsString() == RestrictedAccount) {
         Form1->sSpeedButton10->setEnabled(false);
         Form1->sSpeedButton3->setEnabled(false);

@@ -14,18 +14,33 @@ void initSodium()
         throw Exception(QStringLiteral("The password library could not be started"));
 }
 
+// The whole allocation, from before the first character to the end of the spare room.
+template <typename Text> void wipeStorage(Text &text)
+{
+    auto &storage = text.data_ptr();
+    if (storage.isMutable())
+        sodium_memzero(storage.data() - storage.freeSpaceAtBegin(),
+                       size_t(storage.constAllocatedCapacity()) * sizeof(*storage.data()));
+    text = Text();
+}
+
 } // namespace
+
+void wipe(QString &text) { wipeStorage(text); }
+
+void wipe(QByteArray &text) { wipeStorage(text); }
 
 QString hash(const QString &password)
 {
     if (password.isEmpty())
         return {};
     initSodium();
-    const QByteArray utf8 = password.toUtf8();
+    QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+    const int result = crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                                         crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    wipe(utf8);
+    if (result != 0)
         throw Exception(QStringLiteral("Not enough memory to protect the password"));
     return QString::fromLatin1(out);
 }
@@ -36,10 +51,12 @@ bool verify(const QString &stored, const QString &typed)
         return typed.isEmpty();
     initSodium();
     const QByteArray hashText = stored.toLatin1();
-    const QByteArray utf8 = typed.toUtf8();
-    return crypto_pwhash_str_verify(hashText.constData(), utf8.constData(),
-                                    static_cast<unsigned long long>(utf8.size()))
-        == 0;
+    QByteArray utf8 = typed.toUtf8();
+    const bool same = crypto_pwhash_str_verify(hashText.constData(), utf8.constData(),
+                                               static_cast<unsigned long long>(utf8.size()))
+                      == 0;
+    wipe(utf8);
+    return same;
 }
 
 } // namespace PasswordHash

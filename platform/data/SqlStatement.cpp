@@ -112,6 +112,14 @@ QString SqlStatement::columnText(int index) const
 
 void SqlStatement::reset()
 {
+    if (stmt_ == nullptr)
+        return;
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+}
+
+void SqlStatement::finalize()
+{
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
 }

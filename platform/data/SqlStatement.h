@@ -26,6 +26,8 @@ public:
     qint64 columnInt(int index) const;
     QString columnText(int index) const;
     void reset();
+    // Lets go of the connection for good (so that it can close); no use may follow.
+    void finalize();
 
 private:
     sqlite3 *db_;
@@ -41,6 +43,7 @@ public:
     StatementUse(const StatementUse &) = delete;
     StatementUse &operator=(const StatementUse &) = delete;
     SqlStatement *operator->() { return &statement_; }
+    SqlStatement &operator*() { return statement_; }
 
 private:
     SqlStatement &statement_;

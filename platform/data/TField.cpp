@@ -40,10 +40,16 @@ bool TField::IsNull() const { return raw().isNull(); }
 
 void TField::Clear() { writeRaw(QVariant()); }
 
+// The file assigns an autoincrement key: every write to it is refused, whatever ReadOnly says.
 void TField::checkWritable() const
 {
-    if (readOnly_)
-        throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(fieldName_));
+    if (readOnly_ || dataType_ == TFieldType::ftAutoInc)
+        cannotModify();
+}
+
+void TField::cannotModify() const
+{
+    throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(fieldName_));
 }
 
 void TField::writeRaw(const QVariant &value)
@@ -179,14 +185,11 @@ QString TAutoIncField::textOf(const QVariant &value) const
 }
 
 QString TAutoIncField::AsString() const { return textOf(raw()); }
-// The file assigns the key: every write is refused, whatever the ReadOnly setting.
-void TAutoIncField::refuse() const
-{
-    throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(FieldName()));
-}
-void TAutoIncField::setAsString(const QString &) { refuse(); }
-void TAutoIncField::setAsInteger(int) { refuse(); }
-void TAutoIncField::setAsFloat(double) { refuse(); }
+void TAutoIncField::setAsString(const QString &) { cannotModify(); }
+void TAutoIncField::setAsInteger(int) { cannotModify(); }
+void TAutoIncField::setAsFloat(double) { cannotModify(); }
+void TAutoIncField::setAsCurrency(Money) { cannotModify(); }
+void TAutoIncField::setAsDateTime(const QDateTime &) { cannotModify(); }
 int TAutoIncField::AsInteger() const { return raw().isNull() ? 0 : int(raw().toLongLong()); }
 double TAutoIncField::AsFloat() const { return numberOf(raw()); }
 

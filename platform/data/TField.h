@@ -10,7 +10,8 @@
 // the current record of the view; a closed table or an empty view reads blank.
 // Writes need the table in edit or insert mode, otherwise EDatabaseError
 // "<Table>: Dataset not in edit or insert mode" and the field keeps its value. A write
-// to a read-only field raises "Field '%s' cannot be modified" (no table name). A
+// to a read-only field, and any write to an autoincrement field, raises "Field '%s'
+// cannot be modified" (no table name). A
 // successful write marks the record modified and notifies the table's data sources.
 //
 // Blank: empty text for text fields; numbers, money and dates read "" as text and 0 as
@@ -83,6 +84,7 @@ protected:
     QVariant raw() const;
     void writeRaw(const QVariant &value);
     void checkWritable() const;
+    [[noreturn]] void cannotModify() const;
     [[noreturn]] void conversionError(const char *asType) const;
 
     // Readings of a raw value, shared by the current record and textAt().
@@ -163,12 +165,11 @@ public:
     void setAsInteger(int value) override;
     double AsFloat() const override;
     void setAsFloat(double value) override;
+    void setAsCurrency(Money value) override;
+    void setAsDateTime(const QDateTime &value) override;
 
 protected:
     QString textOf(const QVariant &value) const override;
-
-private:
-    [[noreturn]] void refuse() const;
 };
 
 // A calendar date, stored as ISO text; reads as the regional short date.

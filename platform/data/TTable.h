@@ -33,10 +33,11 @@
 //
 // Files: the folder DatabaseName (resolved against the working directory) holds one
 // SQLite file per TableName. All tables of one file share one connection. Every post,
-// delete and emptying is one committed transaction. A post of a record that another
-// program changed or deleted since this table read it (at Edit, or when the view was
-// read) is refused ("Record changed by another user" / "Record deleted by another
-// user"); the table stays in edit mode with the pending values.
+// delete and emptying is one committed transaction. A post or delete of a record that
+// another program changed or deleted since this table read it (at Edit, or when the view
+// was read) is refused ("Record changed by another user" / "Record deleted by another
+// user"): nothing is stored or deleted, and the table keeps its state (an edit its
+// pending values).
 
 #include "data/EDatabaseError.h"
 #include "data/Record.h"
@@ -132,7 +133,8 @@ public:
     // follow). False, without moving, when the view does not hold it.
     bool GotoBookmark(TBookmark bookmark);
     // Ends a pending edit, then deletes every listed record that the view holds, in one
-    // transaction (all or none); bookmarks not in the view are passed over. The current
+    // transaction (all or none: one record changed or deleted by another program refuses
+    // them all, as Delete does); bookmarks not in the view are passed over. The current
     // record stays when it was not deleted; otherwise the first record that followed it
     // becomes current, or the new last record. An empty view raises as Delete does.
     void DeleteRecords(const std::vector<TBookmark> &bookmarks);

@@ -139,7 +139,7 @@ void TTable::Delete()
         fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
     checkCanModify();
     try {
-        file_->remove({rows_[size_t(current_)].key});
+        file_->remove(columns_, {rows_[size_t(current_)]});
     } catch (const EDatabaseError &error) {
         fail(error.Message());
     }
@@ -159,14 +159,14 @@ void TTable::DeleteRecords(const std::vector<TBookmark> &bookmarks)
     checkCanModify();
     const std::unordered_set<TBookmark> chosen(bookmarks.begin(), bookmarks.end());
     const auto isChosen = [&](const Record &record) { return chosen.contains(record.key); };
-    std::vector<qint64> keys;
+    std::vector<Record> records;
     for (const Record &record : rows_)
         if (isChosen(record))
-            keys.push_back(record.key);
-    if (keys.empty())
+            records.push_back(record);
+    if (records.empty())
         return;
     try {
-        file_->remove(keys);
+        file_->remove(columns_, records);
     } catch (const EDatabaseError &error) {
         fail(error.Message());
     }

@@ -27,6 +27,16 @@ QString columnList(const std::vector<QString> &columns)
     return list;
 }
 
+// The condition that holds a record exactly as this program read it: its key at ?first,
+// then each column's value.
+QString unchangedSince(const std::vector<QString> &columns, int first)
+{
+    QString where = QStringLiteral(" WHERE rowid = ?%1").arg(first);
+    for (size_t i = 0; i < columns.size(); ++i)
+        where += QStringLiteral(" AND %1 IS ?%2").arg(quoteIdentifier(columns[i])).arg(first + 1 + int(i));
+    return where;
+}
+
 Record recordOf(SqlStatement &statement, size_t columns)
 {
     Record record;
@@ -110,10 +120,19 @@ void TableFile::readColumns()
         columns_.push_back({info.columnText(0), FieldTypes::parseDeclaration(info.columnText(1), info.columnInt(2) > 0)});
 }
 
+sqlite3 *TableFile::connection() const
+{
+    if (db_ == nullptr)
+        throw EDatabaseError(
+            QStringLiteral("'%1' was closed after a change that could not be undone; start the program again")
+                .arg(fileName_));
+    return db_;
+}
+
 void TableFile::exec(const char *sql)
 {
     char *error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (sqlite3_exec(connection(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
         sqlite3_free(error);
         throw EDatabaseError(message);
@@ -122,9 +141,10 @@ void TableFile::exec(const char *sql)
 
 SqlStatement &TableFile::statement(const QString &sql)
 {
+    sqlite3 *db = connection();
     auto &slot = statements_[sql];
     if (!slot)
-        slot = std::make_unique<SqlStatement>(db_, sql);
+        slot = std::make_unique<SqlStatement>(db, sql);
     return *slot;
 }
 
@@ -136,10 +156,76 @@ template <typename Work> auto TableFile::transaction(Work work)
         auto result = work();
         exec("COMMIT");
         return result;
+    } catch (const std::exception &error) {
+        rollback(error.what());
+        throw;
     } catch (...) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        rollback("the change failed");
         throw;
     }
+}
+
+// A connection left inside a transaction would keep the file locked and could later commit
+// half a change: when ROLLBACK fails, closing the connection undoes the change (at once, or
+// as the next opening of the file recovers its journal).
+void TableFile::rollback(const char *cause)
+{
+    if (sqlite3_get_autocommit(db_) != 0) // the engine has rolled back already
+        return;
+    if (sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return;
+    const QString failure = sqliteMessage(db_);
+    closeConnection();
+    throw EDatabaseError(QStringLiteral("%1; undoing the change failed (%2), so '%3' is closed until the program "
+                                        "starts again")
+                             .arg(QString::fromUtf8(cause), failure, fileName_));
+}
+
+// The statements stay (the tables hold them) but let go of the connection, so it really closes.
+void TableFile::closeConnection()
+{
+    for (auto &entry : statements_)
+        entry.second->finalize();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+EDatabaseError TableFile::misbehaves(const QString &what) const
+{
+    return EDatabaseError(
+        QStringLiteral("'%1' does not behave as a table file: %2; nothing was changed").arg(fileName_, what));
+}
+
+void TableFile::bindRecord(SqlStatement &query, const Record &record, int first)
+{
+    query.bind(first, record.key);
+    for (size_t i = 0; i < record.values.size(); ++i)
+        query.bind(first + 1 + int(i), record.values[i]);
+}
+
+// The record as stored after a write, which must hold what was written (compared as the
+// file compares, so a number kept as text or a whole number kept as such still matches):
+// a file whose triggers delete, move or change the record is not believed.
+Record TableFile::storedRecord(const std::vector<QString> &columns, const Record &written,
+                               const std::vector<QString> &allColumns)
+{
+    StatementUse same(statement(QStringLiteral("SELECT 1 FROM %1").arg(table()) + unchangedSince(columns, 1)));
+    bindRecord(*same, written, 1);
+    std::optional<Record> stored = same->step() ? read(written.key, allColumns) : std::nullopt;
+    if (!stored)
+        throw misbehaves(QStringLiteral("the record stored cannot be read back as it was written"));
+    return std::move(*stored);
+}
+
+// Why a change guarded by unchangedSince() touched no record.
+void TableFile::refuse(const Record &original, const std::vector<QString> &columns)
+{
+    const std::optional<Record> stored = read(original.key, columns);
+    if (!stored)
+        throw EDatabaseError(QStringLiteral("Record deleted by another user"));
+    if (stored->values != original.values)
+        throw EDatabaseError(QStringLiteral("Record changed by another user"));
+    throw misbehaves(QStringLiteral("it ignored the change"));
 }
 
 const TableFile::Column *TableFile::findColumn(const QString &name) const
@@ -179,6 +265,7 @@ SqlStatement &TableFile::viewQuery(const std::vector<QString> &columns, const QS
 
 std::vector<Record> TableFile::select(SqlStatement &query, size_t columns, const std::optional<QVariant> &range)
 {
+    connection();
     StatementUse use(query);
     if (range)
         use->bind(1, *range);
@@ -194,7 +281,7 @@ std::optional<Record> TableFile::read(qint64 key, const std::vector<QString> &co
     query->bind(1, key);
     if (!query->step())
         return std::nullopt;
-    return recordOf(*query.operator->(), columns.size());
+    return recordOf(*query, columns.size());
 }
 
 Record TableFile::insert(const std::vector<QString> &columns, const std::vector<StoredValue> &values)
@@ -202,63 +289,61 @@ Record TableFile::insert(const std::vector<QString> &columns, const std::vector<
     // The autoincrement key is left to the file; every other column takes its value.
     QString names;
     QString places;
-    std::vector<const StoredValue *> bound;
+    std::vector<QString> written;
+    Record record;
     for (size_t i = 0; i < columns.size(); ++i) {
         const Column *column = findColumn(columns[i]);
         if (column == nullptr || column->type.type != TFieldType::ftAutoInc) {
             names += (names.isEmpty() ? QString() : QStringLiteral(",")) + quoteIdentifier(columns[i]);
-            places += (places.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?")) + QString::number(bound.size() + 1);
-            bound.push_back(&values[i]);
+            places += (places.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?")) + QString::number(written.size() + 1);
+            written.push_back(columns[i]);
+            record.values.push_back(values[i]);
         }
     }
     const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table())
                                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table(), names, places);
     return transaction([&] {
         StatementUse query(statement(sql));
-        for (size_t i = 0; i < bound.size(); ++i)
-            query->bind(int(i) + 1, *bound[i]);
+        for (size_t i = 0; i < record.values.size(); ++i)
+            query->bind(int(i) + 1, record.values[i]);
         query->step();
-        return *read(sqlite3_last_insert_rowid(db_), columns);
+        if (sqlite3_changes64(db_) != 1)
+            throw misbehaves(QStringLiteral("the new record was not stored"));
+        record.key = sqlite3_last_insert_rowid(db_);
+        return storedRecord(written, record, columns);
     });
 }
 
 Record TableFile::update(const std::vector<QString> &columns, const Record &original, const Record &changed)
 {
-    // The WHERE clause holds the values as this program read them: a record that another
-    // program changed meanwhile matches nothing and is not overwritten.
+    // Only the record as this program read it is overwritten: one that another program
+    // changed meanwhile matches nothing.
     QString sets;
-    QString same;
-    const int n = int(columns.size());
-    for (int i = 0; i < n; ++i) {
-        const QString name = quoteIdentifier(columns[size_t(i)]);
-        sets += (i ? QStringLiteral(",") : QString()) + QStringLiteral("%1 = ?%2").arg(name).arg(i + 2);
-        same += QStringLiteral(" AND %1 IS ?%2").arg(name).arg(n + i + 2);
-    }
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?1%3").arg(table(), sets, same);
+    for (size_t i = 0; i < columns.size(); ++i)
+        sets += (i ? QStringLiteral(",") : QString()) + QStringLiteral("%1 = ?%2").arg(quoteIdentifier(columns[i])).arg(i + 1);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table(), sets) + unchangedSince(columns, int(columns.size()) + 1);
     return transaction([&] {
         StatementUse query(statement(sql));
-        query->bind(1, original.key);
-        for (int i = 0; i < n; ++i) {
-            query->bind(i + 2, changed.values[size_t(i)]);
-            query->bind(n + i + 2, original.values[size_t(i)]);
-        }
+        for (size_t i = 0; i < columns.size(); ++i)
+            query->bind(int(i) + 1, changed.values[i]);
+        bindRecord(*query, original, int(columns.size()) + 1);
         query->step();
-        if (sqlite3_changes(db_) == 0) {
-            if (read(original.key, columns))
-                throw EDatabaseError(QStringLiteral("Record changed by another user"));
-            throw EDatabaseError(QStringLiteral("Record deleted by another user"));
-        }
-        return *read(original.key, columns);
+        if (sqlite3_changes64(db_) == 0)
+            refuse(original, columns);
+        return storedRecord(columns, Record{original.key, changed.values}, columns);
     });
 }
 
-void TableFile::remove(const std::vector<qint64> &keys)
+void TableFile::remove(const std::vector<QString> &columns, const std::vector<Record> &originals)
 {
+    const QString sql = QStringLiteral("DELETE FROM %1").arg(table()) + unchangedSince(columns, 1);
     transaction([&] {
-        for (const qint64 key : keys) {
-            StatementUse query(statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(table())));
-            query->bind(1, key);
+        for (const Record &original : originals) {
+            StatementUse query(statement(sql));
+            bindRecord(*query, original, 1);
             query->step();
+            if (sqlite3_changes64(db_) == 0)
+                refuse(original, columns);
         }
         return 0;
     });

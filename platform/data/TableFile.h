@@ -5,6 +5,7 @@
 //
 // Errors are EDatabaseError with plain messages; the table component adds its name.
 
+#include "data/EDatabaseError.h"
 #include "data/FieldType.h"
 #include "data/Record.h"
 
@@ -53,11 +54,16 @@ public:
     std::vector<Record> select(SqlStatement &query, size_t columns, const std::optional<QVariant> &range);
     std::optional<Record> read(qint64 key, const std::vector<QString> &columns);
 
-    // Each a committed transaction; each returns the record as stored.
+    // Each a committed transaction, all or nothing; insert and update return the record as
+    // stored. A record that no longer holds what this program read (`original`, `originals`)
+    // is neither overwritten nor deleted: "Record changed by another user", "Record deleted
+    // by another user". A file that does not store, or give back, what it was told to (a
+    // foreign file, triggers) is reported too, and nothing is changed. When a failed
+    // change cannot be rolled back, the connection is closed (which undoes the change) and
+    // every later use of this file object fails.
     Record insert(const std::vector<QString> &columns, const std::vector<StoredValue> &values);
-    // Refused when the stored record no longer holds `original` (changed or deleted).
     Record update(const std::vector<QString> &columns, const Record &original, const Record &changed);
-    void remove(const std::vector<qint64> &keys);
+    void remove(const std::vector<QString> &columns, const std::vector<Record> &originals);
     void empty();
 
     // The open tables of this file, told when it is emptied.
@@ -70,11 +76,19 @@ private:
     void check();
     QString damage();
     void readColumns();
+    sqlite3 *connection() const;
     void exec(const char *sql);
     SqlStatement &statement(const QString &sql);
     template <typename Work> auto transaction(Work work);
+    void rollback(const char *cause);
+    void closeConnection();
+    void bindRecord(SqlStatement &query, const Record &record, int first);
+    Record storedRecord(const std::vector<QString> &columns, const Record &written,
+                        const std::vector<QString> &allColumns);
+    [[noreturn]] void refuse(const Record &original, const std::vector<QString> &columns);
+    EDatabaseError misbehaves(const QString &what) const;
 
-    sqlite3 *db_;
+    sqlite3 *db_;                        // null once closed after a failed rollback
     QString fileName_;
     bool readOnly_ = false;
     std::vector<Column> columns_;

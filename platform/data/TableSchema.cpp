@@ -6,6 +6,7 @@
 #include "data/TableFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -13,6 +14,8 @@
 namespace TableSchema {
 
 namespace {
+
+const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 // The column declarations and indexes of a table, as SQL.
 QString createStatements(const TableSpec &table)
@@ -42,6 +45,12 @@ void createTableFile(const QString &path, const TableSpec &table)
 {
     if (QFileInfo::exists(path))
         throw EDatabaseError(QStringLiteral("'%1' already exists").arg(path));
+    // Made empty first, its owner's only whatever the umask; the engine's journals take the
+    // same permissions.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) || !file.setPermissions(ownerOnly))
+        throw EDatabaseError(QStringLiteral("Cannot create '%1': %2").arg(path, file.errorString()));
+    file.close();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
@@ -67,8 +76,14 @@ void createTableFiles(const QString &folder, const std::vector<TableSpec> &table
         if (QFileInfo::exists(dir.filePath(QString::fromLatin1(table.fileName))))
             throw EDatabaseError(
                 QStringLiteral("'%1' already exists").arg(dir.filePath(QString::fromLatin1(table.fileName))));
-    if (!dir.mkpath(QStringLiteral(".")))
-        throw EDatabaseError(QStringLiteral("Cannot create the folder '%1'").arg(folder));
+    if (!dir.exists()) {
+        // The parents as the umask says; the folder itself its owner's only.
+        const QFileInfo info(dir.absolutePath());
+        const QFile::Permissions ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (!QDir().mkpath(info.absolutePath()) || !QDir().mkdir(info.absoluteFilePath(), ownerOnlyFolder)
+            || !QFile::setPermissions(info.absoluteFilePath(), ownerOnlyFolder))
+            throw EDatabaseError(QStringLiteral("Cannot create the folder '%1'").arg(folder));
+    }
     for (const TableSpec &table : tables)
         createTableFile(dir.filePath(QString::fromLatin1(table.fileName)), table);
 }

@@ -38,11 +38,12 @@ struct TableSpec
 void declareFields(TTable *table, const TableSpec &spec);
 
 // Creates `folder` (and its parents) when missing, then one file per table. Refuses, before
-// writing anything, when one of the files already exists.
+// writing anything, when one of the files already exists. A folder made here and the files
+// can be read and written by their owner only (0700, 0600), whatever the umask.
 void createTableFiles(const QString &folder, const std::vector<TableSpec> &tables);
 
-// One table file at `path`, holding its table and indexes and no record; refuses when the
-// file exists.
+// One table file at `path`, holding its table and indexes and no record, its owner's only;
+// refuses when the file exists.
 void createTableFile(const QString &path, const TableSpec &table);
 
 } // namespace TableSchema

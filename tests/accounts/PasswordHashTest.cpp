@@ -44,4 +44,32 @@ TEST(PasswordHashTest, TheEmptyPasswordAndTextThatIsNoHash)
     EXPECT_FALSE(PasswordHash::verify(QStringLiteral("1234"), QStringLiteral("1234")));
 }
 
+// A password typed in an edit shares its characters with the copy that was checked: wiping
+// the copy clears both, with the room where deleted characters still lay; a literal is only
+// let go of.
+TEST(PasswordHashTest, WipingOverwritesEveryCopyThatSharesTheText)
+{
+    QString typed;
+    typed.reserve(30);
+    typed += QStringLiteral("secret1");
+    typed.chop(3);                              // "et1" stays in the spare room
+    const QString inTheEdit = typed;            // shares the characters, as QLineEdit::text() does
+    ASSERT_EQ(inTheEdit, QStringLiteral("secr"));
+    PasswordHash::wipe(typed);
+    EXPECT_TRUE(typed.isEmpty());
+    EXPECT_EQ(inTheEdit, QString(4, QChar(0)));
+    EXPECT_EQ(QStringView(inTheEdit.constData(), 7), QString(7, QChar(0)));
+
+    QByteArray utf8("secret1");
+    const QByteArray shared = utf8;
+    PasswordHash::wipe(utf8);
+    EXPECT_TRUE(utf8.isEmpty());
+    EXPECT_EQ(shared, QByteArray(7, '\0'));
+
+    QString literal = QStringLiteral("not on the heap");
+    PasswordHash::wipe(literal);
+    EXPECT_TRUE(literal.isEmpty());
+    EXPECT_EQ(QStringLiteral("not on the heap").size(), 15);
+}
+
 } // namespace

@@ -66,6 +66,17 @@ TEST_F(LoginTest, NothingChosenMeansTheFirstAccount)
     EXPECT_TRUE(Form1->sBitBtn15->isEnabled());
 }
 
+TEST_F(LoginTest, AfterLoggingInThePasswordIsGoneFromTheEditAndFromMemory)
+{
+    QTest::keyClicks(Form9->sEdit1, QString::fromLatin1(ProgramFixtureData::AdminPassword));
+    const QString held = Form9->sEdit1->Text(); // shares the edit's characters, as the handler's copy does
+    ASSERT_EQ(held, QString::fromLatin1(ProgramFixtureData::AdminPassword));
+    QTest::mouseClick(Form9->sBitBtn32, Qt::LeftButton);
+    ASSERT_TRUE(loggedIn());
+    EXPECT_EQ(Form9->sEdit1->Text(), QString());
+    EXPECT_EQ(held, QString(held.size(), QChar(0)));
+}
+
 TEST_F(LoginTest, UpAndDownChooseTheAccount)
 {
     pressKey(Qt::Key_Down);

@@ -19,16 +19,7 @@ protected:
         return t->BookmarkAt(int(column(t, "Num_o_me").indexOf(number)));
     }
 
-    // The order numbers the file holds, through a view of its own.
-    QStringList storedNumbers()
-    {
-        TTable *check = table("Check", "ordre_mission.DB");
-        new TStringField(check, "Num_o_me", 9);
-        check->Open();
-        const QStringList numbers = column(check, "Num_o_me");
-        delete check;
-        return numbers;
-    }
+    QStringList storedNumbers() { return storedValues("ordre_mission.DB", "Num_o_me"); }
 
     static QString current(TTable *t) { return t->FieldByName("Num_o_me")->AsString(); }
 };

@@ -1,6 +1,7 @@
-// A second copy of the program on the same data folder: changes or deletes one worker.
-//   data_peer <folder> change <Num> <name>
-//   data_peer <folder> delete <Num>
+// A second copy of the program on the same data folder: changes or deletes the first record
+// of a table file whose field holds a text.
+//   data_peer <folder> <file> <field>=<text> change <field>=<text>
+//   data_peer <folder> <file> <field>=<text> delete
 #include "data/TTable.h"
 
 #include <QCoreApplication>
@@ -12,21 +13,23 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4)
+    if (args.size() < 5)
         return 2;
+    const QString which = args[3];
+    const QString change = args.value(5);
     try {
         TTable table;
-        table.setObjectName(QStringLiteral("Table2"));
+        table.setObjectName(QStringLiteral("Peer"));
         table.setDatabaseName(args[1]);
-        table.setTableName(QStringLiteral("emp.db"));
+        table.setTableName(args[2]);
         table.Open();
-        if (!table.Locate(QStringLiteral("Num"), args[3].toInt()))
+        if (!table.Locate(which.section(u'=', 0, 0), which.section(u'=', 1)))
             return 3;
-        if (args[2] == QLatin1String("delete")) {
+        if (args[4] == QLatin1String("delete")) {
             table.Delete();
         } else {
             table.Edit();
-            table.FieldByName(QStringLiteral("Nom_prenom"))->setAsString(args.value(4));
+            table.FieldByName(change.section(u'=', 0, 0))->setAsString(change.section(u'=', 1));
             table.Post();
         }
     } catch (const Exception &error) {

@@ -1,5 +1,7 @@
 #include "tests/support/DataFixture.h"
 
+#include <functional>
+
 using StateTest = DataFolderTest;
 
 TEST_F(StateTest, EmptyTableReadsBlankAndEditStartsAnInsert)
@@ -161,7 +163,27 @@ TEST_F(StateTest, AutoIncrementIsAssignedAtTheFirstPostAndRefused)
     t->Open();
     t->Append();
     EXPECT_EQ(t->FieldByName("Num")->AsString(), "");
-    EXPECT_EQ(databaseError([&] { t->FieldByName("Num")->setAsInteger(7); }), "Field 'Num' cannot be modified");
+    // Every kind of write is refused with the same message, standing alone, and changes
+    // nothing; so it is when the field is no longer marked read-only.
+    TField *num = t->FieldByName("Num");
+    const std::function<void()> writes[] = {
+        [&] { num->setAsString("7"); },
+        [&] { num->setAsInteger(7); },
+        [&] { num->setAsFloat(7.0); },
+        [&] { num->setAsCurrency(Money::fromDouble(7.5)); },
+        [&] { num->setAsDateTime(QDateTime(QDate(2024, 5, 1), QTime())); },
+        [&] { num->Clear(); },
+    };
+    for (const bool readOnly : {true, false}) {
+        num->setReadOnly(readOnly);
+        for (const auto &write : writes) {
+            SCOPED_TRACE(&write - writes);
+            EXPECT_EQ(databaseError(write), "Field 'Num' cannot be modified");
+            EXPECT_FALSE(t->Modified());
+            EXPECT_TRUE(num->IsNull());
+        }
+    }
+    t->FieldByName("Nom_prenom")->setAsString("a");
     t->Post();
     const int first = t->FieldByName("Num")->AsInteger();
     EXPECT_GT(first, 0);

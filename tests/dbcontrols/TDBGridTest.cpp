@@ -71,15 +71,7 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, cell.center());
     }
 
-    // What the file holds, read through a view of its own.
-    QStringList stored(const QString &field)
-    {
-        TTable *check = table("Check", t->TableName());
-        check->Open();
-        const QStringList values = column(check, field);
-        delete check;
-        return values;
-    }
+    QStringList stored(const QString &field) { return storedValues(t->TableName(), field); }
 
     QString current(const QString &field) const { return t->FieldByName(field)->AsString(); }
 

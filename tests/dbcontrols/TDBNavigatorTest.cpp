@@ -54,14 +54,7 @@ protected:
 
     void press(TNavigateBtn button) { QTest::mouseClick(navigator->Button(button), Qt::LeftButton); }
 
-    QStringList stored()
-    {
-        TTable *check = workers("Check");
-        check->Open();
-        const QStringList names = column(check, "Nom_prenom");
-        delete check;
-        return names;
-    }
+    QStringList stored() { return storedValues("emp.db", "Nom_prenom"); }
 
     TTable *t = nullptr;
     TDBNavigator *navigator = nullptr;

@@ -109,6 +109,15 @@ protected:
         return values;
     }
 
+    // What a file of the folder holds in one field, record by record, read through a view
+    // of its own.
+    QStringList storedValues(const QString &fileName, const QString &field)
+    {
+        std::unique_ptr<TTable> check(table(QStringLiteral("Check"), fileName));
+        check->Open();
+        return column(check.get(), field);
+    }
+
     QTemporaryDir dir;
     QString folder;
     QObject owner;

@@ -1,8 +1,9 @@
 // korvat-mkdata [--demo] [--account NAME[=PASSWORD]]... <folder>
-// Creates a data folder with its eight table files, refusing to overwrite any file.
-// Accounts given without a password have it asked on the terminal; with --demo and no
-// account given, an ordinary account "admin" and the restricted account "clrk" are made,
-// and the folder gets a small demonstration data set.
+// Creates a data folder with its eight table files, refusing to overwrite any file. A
+// folder it makes, and the files, are its owner's only. Accounts given without a password
+// have it asked twice (on the terminal without echo); an empty password, or two that
+// differ, write nothing. With --demo and no account given, an ordinary account "admin" and
+// the restricted account "clrk" are made, and the folder gets a small demonstration data set.
 #include "core/Exception.h"
 #include "tools/datafolder/Accounts.h"
 #include "tools/datafolder/DemoData.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-// Reads a line from the terminal without echoing it; nothing at the end of the input.
-std::optional<QString> askPassword(const QString &user)
+// Reads a line of the input, without echoing it on a terminal; nothing at the end of the input.
+std::optional<QString> readHidden(const QString &prompt)
 {
-    std::fprintf(stderr, "Password for account \"%s\": ", qPrintable(user));
+    std::fprintf(stderr, "%s", qPrintable(prompt));
     std::fflush(stderr);
     termios saved{};
     const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
@@ -40,6 +41,29 @@ std::optional<QString> askPassword(const QString &user)
     if (line.isNull())
         return std::nullopt;
     return line;
+}
+
+// The password of a new account, typed twice; nothing when the input ends or the two differ
+// (after saying so).
+std::optional<QString> askPassword(const QString &user)
+{
+    const std::optional<QString> first = readHidden(QStringLiteral("Password for account \"%1\": ").arg(user));
+    if (!first) {
+        std::fprintf(stderr, "korvat-mkdata: no password given for account \"%s\"\n", qPrintable(user));
+        return std::nullopt;
+    }
+    if (first->isEmpty())
+        return first; // refused by the caller, without asking again
+    const std::optional<QString> again = readHidden(QStringLiteral("The same password again: "));
+    if (!again) {
+        std::fprintf(stderr, "korvat-mkdata: the password of account \"%s\" was not confirmed\n", qPrintable(user));
+        return std::nullopt;
+    }
+    if (*again != *first) {
+        std::fprintf(stderr, "korvat-mkdata: the two passwords typed for account \"%s\" differ\n", qPrintable(user));
+        return std::nullopt;
+    }
+    return first;
 }
 
 int usage()
@@ -87,15 +111,19 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    // Everything is checked before anything is written: no account that anyone can enter.
     for (std::size_t i = 0; i < accounts.size(); ++i) {
-        if (!asked[i])
-            continue;
-        const std::optional<QString> password = askPassword(accounts[i].user);
-        if (!password) {
-            std::fprintf(stderr, "korvat-mkdata: no password given for account \"%s\"\n", qPrintable(accounts[i].user));
+        if (asked[i]) {
+            const std::optional<QString> password = askPassword(accounts[i].user);
+            if (!password)
+                return 2;
+            accounts[i].password = *password;
+        }
+        if (accounts[i].password.isEmpty()) {
+            std::fprintf(stderr, "korvat-mkdata: the password of account \"%s\" is empty; an account needs one\n",
+                         qPrintable(accounts[i].user));
             return 2;
         }
-        accounts[i].password = *password;
     }
     try {
         DataFolder::create(folder);
