@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QPixmap reflection(const QPixmap &source)
@@ -33,6 +35,45 @@ QPixmap disabledPixmap(const QPixmap &source)
     return QPixmap::fromImage(image);
 }
 
+// Tries, in turn: one line; lines broken between words; the same two narrowed; lines
+// broken inside a word; last, the caption cut short.
+CaptionFit CaptionFit::of(const QString &caption, const QFontMetrics &metrics, int width, int height)
+{
+    CaptionFit fit{caption, Qt::TextSingleLine, caption.isEmpty() ? QSize() : metrics.size(Qt::TextSingleLine, caption)};
+    if (fit.size.width() <= width)
+        return fit;
+    const auto wrapped = [&](int wrap, int within) {
+        return metrics.boundingRect(QRect(0, 0, within, 0), Qt::AlignCenter | wrap, caption).size();
+    };
+    const auto narrowed = [&](int flags, QSize size) {
+        fit.flags = flags;
+        fit.condense = std::min(1.0, double(width) / size.width());
+        fit.size = QSize(std::min(width, size.width()), size.height());
+        return fit;
+    };
+    if (const QSize lines = wrapped(Qt::TextWordWrap, width); lines.width() <= width && lines.height() <= height)
+        return narrowed(Qt::TextWordWrap, lines);
+    const int widest = int(width / kMostCondensed);
+    if (fit.size.width() <= widest)
+        return narrowed(Qt::TextSingleLine, fit.size);
+    if (const QSize lines = wrapped(Qt::TextWordWrap, widest); lines.width() <= widest && lines.height() <= height)
+        return narrowed(Qt::TextWordWrap, lines);
+    if (const QSize lines = wrapped(Qt::TextWrapAnywhere, width); lines.width() <= width && lines.height() <= height)
+        return narrowed(Qt::TextWrapAnywhere, lines);
+    fit.shown = metrics.elidedText(caption, Qt::ElideRight, width);
+    fit.size = fit.shown.isEmpty() ? QSize() : metrics.size(Qt::TextSingleLine, fit.shown);
+    return fit;
+}
+
+void CaptionFit::draw(QPainter &painter, const QRect &box, int alignment) const
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(condense, 1);
+    painter.drawText(QRectF(0, 0, box.width() / condense, box.height()), alignment | flags, shown);
+    painter.restore();
+}
+
 void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &rect) const
 {
     QFont font = widget.font();
@@ -41,28 +82,10 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
     const QSize pic = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
     const bool across = layout == GlyphLayout::GlyphLeft || layout == GlyphLayout::GlyphRight;
     const int gap = pic.isEmpty() || caption.isEmpty() ? 0 : spacing;
-    // A caption too long for one line wraps between its words when the lines fit the button's
-    // height; otherwise it is cut short with an ellipsis rather than run over the picture.
     const int room = qMax(0, across ? rect.width() - pic.width() - gap : rect.width());
     const int height = across ? rect.height() : rect.height() - pic.height() - gap;
-    QString shown = caption;
-    int textFlags = Qt::TextSingleLine;
-    QSize text = caption.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, caption);
-    if (text.width() > room) {
-        // Between words first; a word longer than the room breaks where it must.
-        for (const int wrap : {int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere)}) {
-            const QRect wrapped = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | wrap, caption);
-            if (wrapped.width() <= room && wrapped.height() <= height) {
-                textFlags = wrap;
-                text = wrapped.size();
-                break;
-            }
-        }
-        if (textFlags == Qt::TextSingleLine) {
-            shown = fm.elidedText(caption, Qt::ElideRight, room);
-            text = shown.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, shown);
-        }
-    }
+    const CaptionFit fit = CaptionFit::of(caption, fm, room, height);
+    const QSize text = fit.size;
     const QSize block = across ? QSize(pic.width() + gap + text.width(), qMax(pic.height(), text.height()))
                                : QSize(qMax(pic.width(), text.width()), pic.height() + gap + text.height());
     const QPoint origin(rect.x() + (rect.width() - block.width()) / 2, rect.y() + (rect.height() - block.height()) / 2);
@@ -97,6 +120,6 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
     if (!text.isEmpty()) {
         painter.setFont(font);
         painter.setPen(textColour);
-        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | textFlags, shown);
+        fit.draw(painter, QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter);
     }
 }

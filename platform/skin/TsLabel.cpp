@@ -27,8 +27,11 @@ void TsLabelFX::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()))
+    // The text reads in the label's direction (a trailing colon ends a right-to-left caption
+    // at its left); the alignment is already the visual one.
+    const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::AlignAbsolute
         | (wordWrap() ? Qt::TextWordWrap : 0);
+    p.setLayoutDirection(layoutDirection());
     p.setFont(font());
     QColor shadow = shadowColor_;
     shadow.setAlpha(shadow.alpha() * 3 / 4);
