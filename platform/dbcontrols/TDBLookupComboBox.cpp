@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -17,6 +20,9 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget *parent)
       link_(std::make_unique<FieldDataLink>(FieldDataLink::Handlers{[this] { rebuildList(); }, {}, {}}))
 {
     setEditable(false);
+    // The style's menu-like drop-down sets every entry at the left edge; a plain item
+    // delegate sets them from the reading start.
+    setItemDelegate(new QStyledItemDelegate(this));
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::popupActivated);
     view()->installEventFilter(this);
@@ -97,6 +103,24 @@ void TDBLookupComboBox::showChosen()
     setCurrentIndex(rowOfKey());
 }
 
+QString TDBLookupComboBox::Text() const
+{
+    if (currentIndex() >= 0)
+        return currentText();
+    return keyValue_ ? chosenText_ : QString();
+}
+
+void TDBLookupComboBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = Text();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
 int TDBLookupComboBox::rowOfKey() const { return keyValue_ ? int(keys_.indexOf(*keyValue_)) : -1; }
 
 bool TDBLookupComboBox::choose(int row)
@@ -116,6 +140,7 @@ bool TDBLookupComboBox::choose(int row)
         return false;
     }
     keyValue_ = key;
+    chosenText_ = itemText(row);
     showChosen();
     emit keyChosen(key);
     return true;

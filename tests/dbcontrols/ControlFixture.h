@@ -4,18 +4,12 @@
 
 #include "dbcontrols/ControlErrors.h"
 #include "tests/support/DataFixture.h"
+#include "tests/support/Typing.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
-
-// Types text one character at a time, as the operator does (Arabic included).
-inline void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
 
 // Makes a file unwritable while it lives: read-only permissions, and the immutable
 // attribute where the permissions do not bind (root).
