@@ -8,6 +8,7 @@
 #include "application/Unit3.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
+#include "application/Unit8.h"
 #include "application/Unit9.h"
 #include "application/Workplace.h"
 #include "dbcontrols/TDBLookupComboBox.h"
@@ -182,6 +183,27 @@ void snapshotSkins(const QString &out)
     Form1->sTrackBar2->setPosition(0);
 }
 
+// The reference-data editor on each of its pages, opened with the ribbon's button; the
+// cancel button closes it again.
+void snapshotReferenceEditor(const QString &out)
+{
+    QTimer::singleShot(0, [&out] {
+        const struct
+        {
+            TsTabSheet *page;
+            const char *name;
+        } pages[] = {{Form8->sTabSheet11, "refdata-grades"}, {Form8->sTabSheet8, "refdata-corps"},
+                     {Form8->sTabSheet9, "refdata-branches"}, {Form8->sTabSheet10, "refdata-branch-corps"}};
+        for (const auto &page : pages) {
+            Form8->sPageControl2->setActivePage(page.page);
+            save(Form8, out, QString::fromLatin1(page.name));
+        }
+        Form8->sPageControl2->setActivePage(Form8->sTabSheet11);
+        Form8->sBitBtn10->click();
+    });
+    Form1->sSpeedButton3->click();
+}
+
 // Both reports as their layouts stand, over the main window's current worker: the month,
 // the rate group's captions and colours and the amount in words are the statement
 // preview's to set.
@@ -231,6 +253,7 @@ int main(int argc, char **argv)
         snapshotMainWindow(out);
         snapshotWorkerDialog(out);
         snapshotSkins(out);
+        snapshotReferenceEditor(out);
         snapshotReports(out);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "korvat-snapshot: %s\n", error.what());

@@ -112,8 +112,13 @@ int TDBGrid::resizeHandleAt(const QPoint &pos) const
     return -1;
 }
 
+// A hidden grid has no size to measure by yet; it sets its scroll bars when it is shown.
+// (Ranges worked out for a viewport that is not laid out would show bars the shown grid
+// does not need.)
 void TDBGrid::updateScrollBars()
 {
+    if (!isVisible())
+        return;
     const int rows = VisibleRowCount();
     verticalScrollBar()->setRange(0, std::max(0, rowCount_ - rows));
     verticalScrollBar()->setPageStep(rows);

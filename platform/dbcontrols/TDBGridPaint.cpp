@@ -2,6 +2,7 @@
 #include "dbcontrols/TDBGrid.h"
 
 #include "dbcontrols/GridCellEdit.h"
+#include "skin/ButtonContent.h"
 #include "skin/SectionStyle.h"
 #include "data/TField.h"
 
@@ -69,9 +70,11 @@ void TDBGrid::paintTitles(QPainter &painter) const
                             : titleFontColor_.isValid()      ? titleFontColor_
                                                              : palette().color(QPalette::ButtonText);
         painter.setPen(text);
+        // A title a little wider than its column is narrowed rather than cut.
         const QRect textBox = TitleRect(c).adjusted(kTextMargin, 0, -kTextMargin, 0);
-        painter.drawText(textBox, int(textAlignment(layoutDirection(), column.Title.Alignment)),
-                         column.Title.Caption.isEmpty() ? column.FieldName : column.Title.Caption);
+        const QString caption = column.Title.Caption.isEmpty() ? column.FieldName : column.Title.Caption;
+        CaptionFit::of(caption, painter.fontMetrics(), textBox.width(), textBox.height())
+            .draw(painter, textBox, int(textAlignment(layoutDirection(), column.Title.Alignment)));
         if (options_ & dgColLines) {
             const QRect line = visual(QRect(columnStart(c) + column.Width, 0, 1, titleHeight_));
             painter.fillRect(line, edge);

@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -18,6 +21,9 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget *parent)
       link_(std::make_unique<FieldDataLink>(FieldDataLink::Handlers{[this] { rebuildList(); }, {}, {}}))
 {
     setEditable(false);
+    // The style's menu-like drop-down sets every entry at the left edge; a plain item
+    // delegate sets them from the reading start.
+    setItemDelegate(new QStyledItemDelegate(this));
     setCurrentIndex(-1);
     ListDirection::followReadingOrder(*this);
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::popupActivated);
@@ -99,6 +105,24 @@ void TDBLookupComboBox::showChosen()
     setCurrentIndex(rowOfKey());
 }
 
+QString TDBLookupComboBox::Text() const
+{
+    if (currentIndex() >= 0)
+        return currentText();
+    return keyValue_ ? chosenText_ : QString();
+}
+
+void TDBLookupComboBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = Text();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
 int TDBLookupComboBox::rowOfKey() const { return keyValue_ ? int(keys_.indexOf(*keyValue_)) : -1; }
 
 bool TDBLookupComboBox::choose(int row)
@@ -118,6 +142,7 @@ bool TDBLookupComboBox::choose(int row)
         return false;
     }
     keyValue_ = key;
+    chosenText_ = itemText(row);
     showChosen();
     emit keyChosen(key);
     return true;

@@ -2,7 +2,9 @@
 // TDBLookupComboBox: a list of one field's values over the records of the list table's
 // view, in view order. Choosing a value locates the first record holding it in the list
 // table, which becomes current (and so moves the table's details); the box shows the
-// chosen value, and nothing until one is chosen.
+// chosen value, and nothing until one is chosen. The value stays shown when the list
+// no longer holds it (the list table follows another master record, the record was
+// renamed): the box shows the last choice, the list what the table holds now.
 //
 // Choosing: a click or Enter in the open drop-down; typing with the drop-down closed
 // (the first record whose value begins with the collected characters, letter case
@@ -48,6 +50,8 @@ public:
 
     // The chosen key, as text; nothing until a choice is made.
     const std::optional<QString> &KeyValue() const { return keyValue_; }
+    // What the box shows.
+    QString Text() const;
 
     // The drop-down is open.
     bool ListVisible() const;
@@ -64,6 +68,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -84,6 +89,7 @@ private:
     QString listField_;
     bool readOnly_ = false;
     std::optional<QString> keyValue_;
+    QString chosenText_;                // the listed text of the last choice
     QStringList keys_;                  // the key of each listed record, in view order
     IncrementalSearch search_;
 };

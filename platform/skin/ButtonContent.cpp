@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QPixmap reflection(const QPixmap &source)
@@ -33,44 +35,44 @@ QPixmap disabledPixmap(const QPixmap &source)
     return QPixmap::fromImage(image);
 }
 
-namespace {
-
-QFont sized(QFont font, qreal step)
+// Tries, in turn: one line; lines broken between words; the same two narrowed; lines
+// broken inside a word; last, the caption cut short.
+CaptionFit CaptionFit::of(const QString &caption, const QFontMetrics &metrics, int width, int height)
 {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(qMax(1, font.pixelSize() - static_cast<int>(step)));
-    else
-        font.setPointSizeF(qMax(1.0, font.pointSizeF() - step * 0.75));
-    return font;
+    CaptionFit fit{caption, Qt::TextSingleLine, caption.isEmpty() ? QSize() : metrics.size(Qt::TextSingleLine, caption)};
+    if (fit.size.width() <= width)
+        return fit;
+    const auto wrapped = [&](int wrap, int within) {
+        return metrics.boundingRect(QRect(0, 0, within, 0), Qt::AlignCenter | wrap, caption).size();
+    };
+    const auto narrowed = [&](int flags, QSize size) {
+        fit.flags = flags;
+        fit.condense = std::min(1.0, double(width) / size.width());
+        fit.size = QSize(std::min(width, size.width()), size.height());
+        return fit;
+    };
+    if (const QSize lines = wrapped(Qt::TextWordWrap, width); lines.width() <= width && lines.height() <= height)
+        return narrowed(Qt::TextWordWrap, lines);
+    const int widest = int(width / kMostCondensed);
+    if (fit.size.width() <= widest)
+        return narrowed(Qt::TextSingleLine, fit.size);
+    if (const QSize lines = wrapped(Qt::TextWordWrap, widest); lines.width() <= widest && lines.height() <= height)
+        return narrowed(Qt::TextWordWrap, lines);
+    if (const QSize lines = wrapped(Qt::TextWrapAnywhere, width); lines.width() <= width && lines.height() <= height)
+        return narrowed(Qt::TextWrapAnywhere, lines);
+    fit.shown = metrics.elidedText(caption, Qt::ElideRight, width);
+    fit.size = fit.shown.isEmpty() ? QSize() : metrics.size(Qt::TextSingleLine, fit.shown);
+    return fit;
 }
 
-// Whole words first, at the font's size or a little smaller (four fifths of it at least,
-// so the caption stays in keeping with its neighbours); see the header.
-FittedCaption fitCaption(const QFont &font, const QString &caption, int room, int height)
+void CaptionFit::draw(QPainter &painter, const QRect &box, int alignment) const
 {
-    if (caption.isEmpty())
-        return {font, Qt::TextSingleLine, caption, QSize()};
-    const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 4 / 3);
-    const int smallest = (size * 4 + 4) / 5;
-    for (int step = 0; size - step >= smallest; ++step) {
-        const QFont f = sized(font, step);
-        const QFontMetrics fm(f);
-        const QSize line = fm.size(Qt::TextSingleLine, caption);
-        if (line.width() <= room)
-            return {f, Qt::TextSingleLine, caption, line};
-        const QRect wrapped = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | Qt::TextWordWrap, caption);
-        if (wrapped.width() <= room && wrapped.height() <= height)
-            return {f, Qt::TextWordWrap, caption, wrapped.size()};
-    }
-    const QFontMetrics fm(font);
-    const QRect broken = fm.boundingRect(QRect(0, 0, room, 0), Qt::AlignCenter | Qt::TextWrapAnywhere, caption);
-    if (broken.width() <= room && broken.height() <= height)
-        return {font, Qt::TextWrapAnywhere, caption, broken.size()};
-    const QString shown = fm.elidedText(caption, Qt::ElideRight, room);
-    return {font, Qt::TextSingleLine, shown, shown.isEmpty() ? QSize() : fm.size(Qt::TextSingleLine, shown)};
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(condense, 1);
+    painter.drawText(QRectF(0, 0, box.width() / condense, box.height()), alignment | flags, shown);
+    painter.restore();
 }
-
-} // namespace
 
 ButtonContent::Parts ButtonContent::parts() const
 {
@@ -79,21 +81,26 @@ ButtonContent::Parts ButtonContent::parts() const
             layout == GlyphLayout::GlyphLeft || layout == GlyphLayout::GlyphRight};
 }
 
-FittedCaption ButtonContent::fit(const QWidget &widget, const QRect &rect) const
+static QFont captionFont(const QWidget &widget, bool bold)
 {
     QFont font = widget.font();
     font.setBold(bold || font.bold());
+    return font;
+}
+
+CaptionFit ButtonContent::fit(const QWidget &widget, const QRect &rect) const
+{
     const Parts p = parts();
     const int room = qMax(0, p.across ? rect.width() - p.picture.width() - p.gap : rect.width());
     const int height = p.across ? rect.height() : rect.height() - p.picture.height() - p.gap;
-    return fitCaption(font, caption, room, height);
+    return CaptionFit::of(caption, QFontMetrics(captionFont(widget, bold)), room, height);
 }
 
 void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &rect) const
 {
     const auto [pic, gap, across] = parts();
-    const FittedCaption fitted = fit(widget, rect);
-    const QSize text = fitted.size;
+    const CaptionFit fit = this->fit(widget, rect);
+    const QSize text = fit.size;
     const QSize block = across ? QSize(pic.width() + gap + text.width(), qMax(pic.height(), text.height()))
                                : QSize(qMax(pic.width(), text.width()), pic.height() + gap + text.height());
     const QPoint origin(rect.x() + (rect.width() - block.width()) / 2, rect.y() + (rect.height() - block.height()) / 2);
@@ -126,9 +133,10 @@ void ButtonContent::draw(QPainter &painter, const QWidget &widget, const QRect &
             painter.drawPixmap(at.left(), at.bottom() + 1, reflection(drawn));
     }
     if (!text.isEmpty()) {
-        painter.setFont(fitted.font);
+        painter.setFont(captionFont(widget, bold));
         painter.setPen(textColour);
+        // The painter reads the caption in the widget's direction (a trailing colon ends it).
         painter.setLayoutDirection(dir);
-        painter.drawText(QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter | fitted.flags, fitted.text);
+        fit.draw(painter, QStyle::visualRect(dir, widget.rect(), textRect), Qt::AlignCenter);
     }
 }

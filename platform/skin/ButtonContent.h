@@ -2,28 +2,34 @@
 // The inside of a picture button: a picture and a caption side by side or one over the
 // other, centred together; optionally a faded reflection under the picture. Laid out
 // left to right, then mirrored for right-to-left reading.
-//
-// The caption is shown whole where it can be: on one line, else wrapped between its words,
-// at the font's size or down to four fifths of it. Only past that is a word broken, and
-// last the caption cut short with an ellipsis; it never runs over the picture.
 
 #include <QColor>
-#include <QFont>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
+class QFontMetrics;
 class QPainter;
 class QWidget;
 
 enum class GlyphLayout { GlyphLeft, GlyphRight, GlyphTop, GlyphBottom };
 
-// The caption as it is drawn: its font, text flags, text and the size it takes.
-struct FittedCaption
+// How a caption is set in the room beside or under the picture. One that does not fit on
+// a line wraps between its words when the lines fit the height; otherwise it is narrowed,
+// down to kMostCondensed of its width, on one line or wrapped; then a word that is still
+// too long breaks where it must; only past that is its end cut with an ellipsis.
+struct CaptionFit
 {
-    QFont font;
-    int flags = 0;
-    QString text;
-    QSize size;
+    static constexpr double kMostCondensed = 0.8;
+
+    QString shown;          // the caption, or its elided start
+    int flags = 0;          // Qt::TextSingleLine, Qt::TextWordWrap or Qt::TextWrapAnywhere
+    QSize size;             // the room the text takes, narrowing included
+    double condense = 1;    // the share of its width the text is drawn at
+
+    static CaptionFit of(const QString &caption, const QFontMetrics &metrics, int width, int height);
+    // Draws it in `box` with the painter's font and pen, aligned there as `alignment` says.
+    void draw(QPainter &painter, const QRect &box, int alignment) const;
 };
 
 struct ButtonContent
@@ -38,13 +44,14 @@ struct ButtonContent
     QColor textColour;
 
     void draw(QPainter &painter, const QWidget &widget, const QRect &rect) const;
-    FittedCaption fit(const QWidget &widget, const QRect &rect) const;
+    // How the caption is set in the room that the picture leaves in `rect`.
+    CaptionFit fit(const QWidget &widget, const QRect &rect) const;
 
 private:
     struct Parts
     {
         QSize picture;
-        int gap = 0;      // between picture and caption
+        int gap = 0;        // between picture and caption
         bool across = true; // side by side, else one over the other
     };
     Parts parts() const;

@@ -44,10 +44,10 @@ TEST_F(ScreenTextTest, EveryRibbonCaptionIsShownWhole)
                                   Form1->sSpeedButton10, Form1->sSpeedButton3, Form1->sSpeedButton4,
                                   Form1->sSpeedButton5, Form1->sSpeedButton9, Form1->sSpeedButton6}) {
         SCOPED_TRACE(button->objectName().toStdString());
-        const FittedCaption shown = button->content().fit(*button, button->contentRect());
-        EXPECT_EQ(shown.text, button->Caption()); // no ellipsis
+        const CaptionFit shown = button->content().fit(*button, button->contentRect());
+        EXPECT_EQ(shown.shown, button->Caption()); // no ellipsis
         EXPECT_FALSE(shown.flags & Qt::TextWrapAnywhere) << "no word is broken";
-        EXPECT_GE(shown.font.pixelSize() * 5, button->font().pixelSize() * 4);
+        EXPECT_GE(shown.condense, CaptionFit::kMostCondensed);
         // Beside the picture, within the button.
         EXPECT_LE(shown.size.width(), button->contentRect().width() - 32 - button->Spacing());
         EXPECT_LE(shown.size.height(), button->contentRect().height());

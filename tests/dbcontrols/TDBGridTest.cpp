@@ -412,6 +412,30 @@ TEST_F(GridTest, LeavingTheGridDropsAnUntouchedNewRow)
     EXPECT_EQ(stored("N_sl"), QStringList({"1", "1"}));
 }
 
+// A title a little wider than its column is narrowed to fit, not cut at its ends: every
+// one of ten bars stays in sight.
+TEST_F(GridTest, TitleALittleTooWideIsNarrowedNotCut)
+{
+    const QString bars = QStringLiteral("| | | | | | | | | |");
+    workersGrid({"a"});
+    const int needed = grid->fontMetrics().horizontalAdvance(bars) + 4;
+    for (int width : {needed + 10, needed * 9 / 10}) {
+        SCOPED_TRACE(width);
+        grid->setColumns({{.FieldName = "Nom_prenom", .Title = {.Caption = bars, .Alignment = Qt::AlignCenter},
+                           .Width = width}});
+        const QRect title = grid->TitleRect(0);
+        const QImage image = grid->viewport()->grab(title.adjusted(1, 0, -1, 0)).toImage();
+        int runs = 0;
+        bool inInk = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool ink = image.pixelColor(x, image.height() / 2).lightness() < 180;
+            runs += ink && !inInk;
+            inInk = ink;
+        }
+        EXPECT_EQ(runs, 10);
+    }
+}
+
 TEST_F(GridTest, TitleEdgesResizeColumns)
 {
     gradesGrid({"r1"});

@@ -305,6 +305,38 @@ TEST_F(LookupTest, ListFollowsChangesOfTheListTable)
     EXPECT_EQ(combo->count(), 3);
 }
 
+// The box keeps showing the last choice when the list table moves under another master
+// record; the list offers what the table holds now.
+TEST_F(LookupTest, ShowsTheLastChoiceWhenTheListNoLongerHoldsIt)
+{
+    makeList({"a", "b"});
+    TTable *orders = table("Table3", "ordre_mission.DB", "num empl", listSource, "Num");
+    declare(orders, {"Num_emplo", "Num_o_me"});
+    orders->Open();
+    fill(orders, "Num_o_me", {"a1", "a2"});
+    TDBLookupComboBox *detail = new TDBLookupComboBox(&window);
+    detail->setGeometry(20, 60, 180, 24);
+    detail->setListSource(source(orders));
+    detail->setKeyField("Num_o_me");
+    detail->show();
+    TDBLookupComboBox untouched(&window);
+    untouched.setGeometry(detail->geometry());
+    untouched.setListSource(detail->ListSource());
+    untouched.setKeyField("Num_o_me");
+    const QImage empty = untouched.grab().toImage();
+
+    pressArrows(detail, "DD");
+    EXPECT_EQ(detail->Text(), "a2");
+    list->Last();                                       // "b" has no orders
+    EXPECT_EQ(detail->count(), 0);
+    EXPECT_EQ(detail->Text(), "a2");
+    EXPECT_EQ(detail->KeyValue().value_or(""), "a2");
+    EXPECT_NE(detail->grab().toImage(), empty);
+    list->First();
+    EXPECT_EQ(detail->currentText(), "a2");
+    EXPECT_EQ(orders->FieldByName("Num_o_me")->AsString(), "a1");  // the table moved, the box did not
+}
+
 TEST_F(LookupTest, RefusedPendingEditOfTheListTableChoosesNothing)
 {
     makeList({"a", "b"});
@@ -338,4 +370,14 @@ TEST_F(LookupTest, RightToLeftMirrorsTheArrowNotThePlace)
     EXPECT_LT(arrow.center().x(), combo->width() / 2);   // the style gives visual places
     openDropDown();
     EXPECT_EQ(combo->view()->layoutDirection(), Qt::RightToLeft);
+    // The entries read from the right edge of the drop-down.
+    QAbstractItemView *view = combo->view();
+    const QRect entry = view->visualRect(view->model()->index(0, 0));
+    const QImage image = view->viewport()->grab(entry).toImage();
+    int inkLeft = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 100)
+                inkLeft = std::min(inkLeft, x);
+    EXPECT_GT(inkLeft, image.width() / 2);
 }

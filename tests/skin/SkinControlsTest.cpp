@@ -1,4 +1,5 @@
 // The skinned controls driven through real input.
+#include "skin/ButtonContent.h"
 #include "tests/support/Ink.h"
 #include "skin/PageFade.h"
 #include "tests/skin/SampleWindow.h"
@@ -354,6 +355,82 @@ TEST_F(PageControlTest, SheetBorderIsDrawnInsideThePageAtTheWidthSet)
             EXPECT_EQ(image.pixel(o + QPoint(0, h / 2)) == image.pixel(o + QPoint(6, h / 2)), width == 0);
         }
         sheet->setBorderWidth(0);
+    }
+}
+
+// A right-to-left caption reads from the right: the neutral characters that end it (a
+// colon, a rule of dashes) stand at its left end.
+TEST(TsLabelFX, RightToLeftCaptionEndsAtTheLeft)
+{
+    for (Qt::LayoutDirection dir : {Qt::RightToLeft, Qt::LeftToRight}) {
+        TsLabelFX label;
+        label.setLayoutDirection(dir);
+        label.setShadowColor(Qt::transparent);
+        label.setFontColor(Qt::black);
+        label.setCaption(QStringLiteral("ب ") + QString(6, QChar(0x2014)));
+        label.adjustSize();
+        const QImage image = label.grab().toImage();
+        // The dashes are the line with the most ink; the letter is the ink of the others.
+        std::vector<std::vector<int>> ink(size_t(image.height()));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    ink[size_t(y)].push_back(x);
+        const auto dashes = std::max_element(ink.begin(), ink.end(),
+                                             [](const auto &a, const auto &b) { return a.size() < b.size(); });
+        ASSERT_GT(dashes->size(), 30u);
+        double dashSum = 0, letterSum = 0;
+        int letterCount = 0;
+        for (int x : *dashes)
+            dashSum += x;
+        for (auto row = ink.begin(); row != ink.end(); ++row)
+            if (row != dashes)
+                for (int x : *row) {
+                    letterSum += x;
+                    ++letterCount;
+                }
+        ASSERT_GT(letterCount, 0);
+        const bool dashesLeft = dashSum / double(dashes->size()) < letterSum / letterCount;
+        EXPECT_EQ(dashesLeft, dir == Qt::RightToLeft);
+    }
+}
+
+// A caption fits beside its picture on one line, wrapped when the lines fit the height,
+// else narrowed down to four fifths of its width, and only past that cut short.
+TEST(ButtonContent, CaptionIsWrappedOrNarrowedBeforeItIsCut)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    const QString caption = QStringLiteral("سلك شعب السلك أو القطاع");
+    const int width = metrics.horizontalAdvance(caption);
+    const int line = metrics.height();
+    const int longestWord = metrics.horizontalAdvance(QStringLiteral("القطاع"));
+    struct Case
+    {
+        const char *name;
+        int room;
+        int height;
+        int flags;
+        bool narrowed;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"room enough", width + 2, line, Qt::TextSingleLine, false, true},
+        {"two lines fit", width * 3 / 4, 3 * line, Qt::TextWordWrap, false, true},
+        {"one line high, a little short", width * 9 / 10, line, Qt::TextSingleLine, true, true},
+        {"one line high, far too short", width * 7 / 10, line, Qt::TextSingleLine, false, false},
+        {"lines fit, the longest word a little too wide", longestWord * 9 / 10, 6 * line, Qt::TextWordWrap, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CaptionFit fit = CaptionFit::of(caption, metrics, c.room, c.height);
+        EXPECT_EQ(fit.flags, c.flags);
+        EXPECT_EQ(fit.condense < 1, c.narrowed);
+        EXPECT_GE(fit.condense, CaptionFit::kMostCondensed);
+        EXPECT_EQ(fit.shown == caption, c.whole);
+        EXPECT_LE(fit.size.width(), c.room);
+        EXPECT_EQ(fit.shown.endsWith(QChar(0x2026)), !c.whole);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// Typing into a widget as the operator does.
+// Typing as the operator types: one character at a time, Arabic included (QTest::keyClicks
+// stops at the first character outside Latin-1).
 
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
-// Types text one character at a time (QTest::keyClicks cannot type Arabic).
 inline void typeText(QWidget *w, const QString &text)
 {
     for (const QChar c : text)
