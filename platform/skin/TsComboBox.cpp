@@ -1,5 +1,6 @@
 #include "skin/TsComboBox.h"
 
+#include "skin/ReadingAlignment.h"
 #include "skin/SkinPaint.h"
 
 #include <QLineEdit>
@@ -10,6 +11,7 @@ TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QS
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    ReadingAlignment::keep(lineEdit());
     connect(this, &QComboBox::editTextChanged, this, &TsComboBox::OnChange);
     setAttribute(Qt::WA_Hover);
     applySkin();

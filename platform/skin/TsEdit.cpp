@@ -1,5 +1,6 @@
 #include "skin/TsEdit.h"
 
+#include "skin/ReadingAlignment.h"
 #include "skin/SkinPaint.h"
 
 #include <QPainter>
@@ -29,6 +30,7 @@ private:
 
 TsEdit::TsEdit(QWidget *parent) : QLineEdit(parent), SkinClient(this, QStringLiteral("EDIT"))
 {
+    ReadingAlignment::keep(this);
     applySkin();
 }
 

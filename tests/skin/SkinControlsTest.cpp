@@ -1,5 +1,6 @@
 // The skinned controls driven through real input.
 #include "skin/PageFade.h"
+#include "skin/ReadingAlignment.h"
 #include "skin/TsAlphaImageList.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
@@ -12,6 +13,7 @@
 #include "tests/skin/SampleWindow.h"
 #include "tests/skin/SkinFixture.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,6 +96,29 @@ TEST(TsEdit, PasswordCharMasksWithThatCharacter)
     EXPECT_EQ(edit.Text(), QStringLiteral("abc"));
     edit.setPasswordChar(QChar());
     EXPECT_EQ(edit.displayText(), QStringLiteral("abc"));
+}
+
+// Qt would put digits at the left of a right-to-left edit; the skinned edits keep every
+// text where reading starts, and follow a change of direction.
+TEST(ReadingAlignment, EditsAndComboTextStartWhereReadingStarts)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto *edit = new TsEdit(&window);
+    auto *combo = new TsComboBox(&window);
+    auto *trailing = new QLineEdit(&window);
+    ReadingAlignment::keep(trailing, Qt::AlignTrailing);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignAbsolute;
+    auto horizontal = [](QLineEdit *e) { return e->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute); };
+    EXPECT_EQ(horizontal(edit), right);
+    EXPECT_EQ(horizontal(combo->lineEdit()), right);
+    EXPECT_EQ(horizontal(trailing), left);
+    EXPECT_TRUE(edit->alignment() & Qt::AlignVCenter);
+    window.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(horizontal(edit), left);
+    EXPECT_EQ(horizontal(combo->lineEdit()), left);
+    EXPECT_EQ(horizontal(trailing), right);
 }
 
 TEST(TsStickyLabel, StaysAtTheLeftEndOfItsControl)
