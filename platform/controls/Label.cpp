@@ -22,14 +22,20 @@ void TLabel::fitCaption()
 {
     if (designed_.isNull())
         designed_ = geometry();
-    const int needed = qMax(designed_.width(), sizeHint().width());
-    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    int left = designed_.left();
+    setGeometry(fittedLabelPlace(*this, designed_));
+}
+
+QRect fittedLabelPlace(const QLabel &label, const QRect &designed)
+{
+    const int needed = qMax(designed.width(), label.sizeHint().width());
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(label.layoutDirection(), label.alignment()) & Qt::AlignHorizontal_Mask;
+    int left = designed.left();
     if (horizontal & Qt::AlignRight)
-        left = designed_.right() + 1 - needed;
+        left = designed.right() + 1 - needed;
     else if (horizontal & Qt::AlignHCenter)
-        left = designed_.left() + (designed_.width() - needed) / 2;
-    setGeometry(left, designed_.top(), needed, designed_.height());
+        left = designed.left() + (designed.width() - needed) / 2;
+    return {left, designed.top(), needed, designed.height()};
 }
 
 void TLabel::setColor(const QColor &color)

@@ -32,3 +32,8 @@ private:
     bool autoSize_ = false;
     QRect designed_; // the place given before the label first grew
 };
+
+// Where a label given the place `designed` stands once grown to fit its caption, about
+// the point its alignment keeps (the left edge, the right edge or the centre); never
+// smaller than `designed`. For any label, skinned ones included.
+QRect fittedLabelPlace(const QLabel &label, const QRect &designed);
