@@ -9,7 +9,7 @@ namespace {
 // Lives as a child of its edit and puts the alignment right whenever the direction changes.
 class Keeper : public QObject
 {
-public:
+  public:
     explicit Keeper(QLineEdit *edit) : QObject(edit), edit_(edit) { edit->installEventFilter(this); }
 
     void setAlignment(Qt::Alignment alignment)
@@ -25,12 +25,13 @@ public:
         return false;
     }
 
-private:
+  private:
     void apply()
     {
         const Qt::Alignment vertical = alignment_ & Qt::AlignVertical_Mask;
-        edit_->setAlignment(QStyle::visualAlignment(edit_->layoutDirection(), alignment_ & Qt::AlignHorizontal_Mask)
-                            | (vertical ? vertical : Qt::AlignVCenter));
+        edit_->setAlignment(
+            QStyle::visualAlignment(edit_->layoutDirection(), alignment_ & Qt::AlignHorizontal_Mask) |
+            (vertical ? vertical : Qt::AlignVCenter));
     }
 
     QLineEdit *edit_;

@@ -4,11 +4,14 @@
 // builds them. Every test starts from the same accounts and demo data.
 
 #include "app/Application.h"
+#include "tests/support/QtPrinting.h"
 
+#include <QAbstractButton>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace ProgramFixtureData {
@@ -30,8 +33,22 @@ protected:
     QString dataFolder() const;
     // A writable copy of a table file of the test's data folder, opened by sqlite3.
     void runSql(const char *fileName, const QString &sql) const;
+    // What sqlite3 answers to a query of a table file, read by another program than this
+    // one: one line per row, columns joined by "|", blank as nothing (quote() tells NULL).
+    QString readSql(const char *fileName, const QString &sql) const;
+
+    // Builds the forms with every box answered by `boxes`, and logs in as the first account.
+    void startLoggedIn();
+    // Logs in through the login window: Down pressed `downs` times in the account list,
+    // the password typed, OK pressed; the main window is then up.
+    void logIn(int downs, const char *password);
+    // Presses `launcher` and runs `whileShown` while the modal `dialog` it opens is up and
+    // active. A dialog still up afterwards is closed, so a test never hangs on it.
+    void whileModal(QAbstractButton *launcher, TForm *dialog,
+                    const std::function<void()> &whileShown);
 
     std::unique_ptr<QTemporaryDir> root_;
     std::unique_ptr<TApplication> application_;
+    std::unique_ptr<RecordingResponder> boxes;
     QString previousDirectory_;
 };
