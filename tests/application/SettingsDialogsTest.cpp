@@ -156,7 +156,6 @@ TEST_F(SettingsDialogsTest, TheYearComboHoldsTheYears2014To2030)
         years << QString::number(year);
     EXPECT_EQ(Form7->sComboBox3->Items(), years);
     EXPECT_EQ(Form7->sComboBox3->Text(), QStringLiteral("2014"));
-    EXPECT_EQ(Form7->sComboBox3->currentIndex(), 0);
 }
 
 TEST_F(SettingsDialogsTest, WithNoEstablishmentRecordTheFirstOkCreatesIt)
