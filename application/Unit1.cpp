@@ -1,5 +1,5 @@
-// The main window's handlers: the clock, panel switching, the launchers, the
-// appearance track bars and ending the program.
+// The main window's handlers: the clock, panel switching, emptying the mission orders,
+// the launchers, the appearance track bars and ending the program.
 #include "application/Unit1.h"
 
 #include "app/Application.h"
@@ -10,6 +10,7 @@
 #include "application/Unit8.h"
 #include "controls/Label.h"
 #include "controls/Timer.h"
+#include "data/TTable.h"
 #include "regional/DateTimeFormat.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
@@ -29,6 +30,7 @@ void TForm1::bindHandlers()
     Application->bind(sSpeedButton2, &QAbstractButton::clicked, this, &TForm1::sSpeedButton2Click);
     Application->bind(sSpeedButton8, &QAbstractButton::clicked, this, &TForm1::sSpeedButton8Click);
     Application->bind(sSpeedButton1, &QAbstractButton::clicked, this, &TForm1::sSpeedButton1Click);
+    Application->bind(sSpeedButton10, &QAbstractButton::clicked, this, &TForm1::sSpeedButton10Click);
     Application->bind(sSpeedButton4, &QAbstractButton::clicked, this, &TForm1::sSpeedButton4Click);
     Application->bind(sSpeedButton5, &QAbstractButton::clicked, this, &TForm1::sSpeedButton5Click);
     Application->bind(sSpeedButton3, &QAbstractButton::clicked, this, &TForm1::sSpeedButton3Click);
@@ -69,6 +71,31 @@ void TForm1::sSpeedButton1Click(QObject *)
     sPanel11->setVisible(true);
     sPanel21->setVisible(false);
     sPanel3->setVisible(false);
+}
+
+// Empties the mission orders of every worker, asked for while the list shows an order.
+// The workers and the orders close around the emptying and open again whatever happens,
+// on the first worker.
+void TForm1::sSpeedButton10Click(QObject *)
+{
+    if (Table3->IsEmpty())
+        throw Exception(QStringLiteral("لا توجد بينات لتفريغها"));
+    if (MessageDlg(QStringLiteral("تأكيد تفريغ البيانات"), mtConfirmation, mbYesNo) == mrYes) {
+        // An order being entered goes with the others: closing the workers would make
+        // the orders follow them, which stores a pending order.
+        Table3->Cancel();
+        Table2->Close();
+        Table3->Close();
+        try {
+            Table3->EmptyTable();
+        } catch (...) {
+            Table2->Open();
+            Table3->Open();
+            throw;
+        }
+    }
+    Table2->Open();
+    Table3->Open();
 }
 
 void TForm1::sSpeedButton4Click(QObject *)

@@ -287,6 +287,7 @@ public:
     void sSpeedButton2Click(QObject *Sender);
     void sSpeedButton8Click(QObject *Sender);
     void sSpeedButton1Click(QObject *Sender);
+    void sSpeedButton10Click(QObject *Sender);
     void sSpeedButton4Click(QObject *Sender);
     void sSpeedButton5Click(QObject *Sender);
     void sSpeedButton3Click(QObject *Sender);

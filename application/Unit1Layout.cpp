@@ -3,6 +3,7 @@
 
 #include "application/Colours.h"
 #include "application/FormKit.h"
+#include "application/Unit10.h"
 #include "application/Unit9.h"
 #include "controls/Image.h"
 #include "controls/Label.h"
@@ -92,6 +93,8 @@ TForm1::TForm1()
     // Forms built before this one name its skin managers.
     if (Form9)
         Form9->useSkinManagers(*this);
+    if (Form10)
+        Form10->useSkinManagers(*this);
 }
 
 void TForm1::createSkinning()

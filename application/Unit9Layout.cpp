@@ -2,6 +2,7 @@
 #include "application/Unit9.h"
 
 #include "accounts/PasswordHash.h"
+#include "application/AccountsLook.h"
 #include "application/FormKit.h"
 #include "application/Unit1.h"
 #include "controls/Image.h"
@@ -11,28 +12,6 @@
 #include "skin/TsLabel.h"
 #include "tools/pictures/Pictures.h"
 
-namespace {
-
-TsLabelFX *loginLabel(QWidget *parent, const char *name, QRect r, const QString &caption)
-{
-    auto *label = FormKit::place<TsLabelFX>(parent, name, r.x(), r.y(), r.width(), r.height());
-    label->setSkinSection(QStringLiteral("CHECKBOX"));
-    label->setCaption(caption);
-    label->setFontColor(Qt::black);
-    label->setShadowColor(QColor(128, 0, 128));
-    return label;
-}
-
-TsBitBtn *loginButton(QWidget *parent, const char *name, int x, const QString &caption, const char *glyph)
-{
-    auto *button = FormKit::place<TsBitBtn>(parent, name, x, 172, 89, 25);
-    button->setCaption(caption);
-    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
-    return button;
-}
-
-} // namespace
-
 TForm9::TForm9()
 {
     using namespace FormKit;
@@ -41,8 +20,10 @@ TForm9::TForm9()
 
     Image1 = place<TImage>(this, "Image1", 0, 0, 451, 281);
     Image1->loadPicture(QString::fromLatin1(Pictures::Login::background));
-    sLabelFX6 = loginLabel(this, "sLabelFX6", {337, 89, 74, 19}, QStringLiteral("المستخـــــــدم :"));
-    sLabelFX3 = loginLabel(this, "sLabelFX3", {340, 128, 71, 19}, QStringLiteral("كلمة المـــرور :"));
+    sLabelFX6 = AccountsLook::caption(this, "sLabelFX6", {337, 89, 74, 19},
+                                      QStringLiteral("المستخـــــــدم :"));
+    sLabelFX3 = AccountsLook::caption(this, "sLabelFX3", {340, 128, 71, 19},
+                                      QStringLiteral("كلمة المـــرور :"));
 
     Table1 = declareTable(this, "Table1", "ps.DB");
     DataSource1 = declareSource(this, "DataSource1", Table1);
@@ -60,8 +41,10 @@ TForm9::TForm9()
     sEdit1->setColor(Qt::white);
     sEdit1->setFontColor(Qt::black);
     sEdit1->setPasswordChar(u'*');
-    sBitBtn32 = loginButton(this, "sBitBtn32", 154, QStringLiteral("مـــــوافق"), Pictures::Login::ok);
-    sBitBtn2 = loginButton(this, "sBitBtn2", 248, QStringLiteral("الغاء الأمر"), Pictures::Login::cancel);
+    sBitBtn32 =
+        AccountsLook::button(this, "sBitBtn32", 154, QStringLiteral("مـــــوافق"), Pictures::Login::ok);
+    sBitBtn2 =
+        AccountsLook::button(this, "sBitBtn2", 248, QStringLiteral("الغاء الأمر"), Pictures::Login::cancel);
     setTabOrder(DBLookupComboBox1, sEdit1);
     setTabOrder(sEdit1, sBitBtn32);
     setTabOrder(sBitBtn32, sBitBtn2);

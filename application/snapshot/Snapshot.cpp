@@ -5,12 +5,17 @@
 #include "app/Application.h"
 #include "application/Startup.h"
 #include "application/Unit1.h"
+#include "application/Unit10.h"
+#include "application/Unit2.h"
 #include "application/Unit3.h"
+#include "application/Unit4.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
+#include "application/Unit7.h"
 #include "application/Unit8.h"
 #include "application/Unit9.h"
 #include "application/Workplace.h"
+#include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "regional/Regional.h"
 #include "report/QRPreview.h"
@@ -31,6 +36,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -163,6 +169,50 @@ void snapshotWorkerDialog(const QString &out)
     Form1->sSpeedButton2->click();
 }
 
+// A key as the operator presses it, with the text it types.
+void press(QWidget *target, Qt::Key key, const QString &text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &up);
+}
+
+// A dialog opened by its ribbon button, grabbed while it is up (after `prepare`), then
+// closed by `close`.
+void snapshotDialog(TsSpeedButton *button, TForm *dialog, const QString &out, const char *name,
+                    const std::function<void()> &prepare, const std::function<void()> &close)
+{
+    QTimer::singleShot(0, dialog, [&] {
+        prepare();
+        save(dialog, out, QString::fromLatin1(name));
+        close();
+    });
+    button->click();
+}
+
+// The ribbon's dialogs as they open; the password dialog also with an account chosen and a
+// password typed, which its cancel button then drops.
+void snapshotDialogs(const QString &out)
+{
+    const auto nothing = [] {};
+    snapshotDialog(Form1->sSpeedButton5, Form2, out, "dialog-establishment", nothing,
+                   [] { Form2->sBitBtn2->click(); });
+    snapshotDialog(Form1->sSpeedButton4, Form7, out, "dialog-accounting", nothing,
+                   [] { Form7->sBitBtn2->click(); });
+    snapshotDialog(Form1->sSpeedButton9, Form10, out, "dialog-password", nothing, [] { Form10->Close(); });
+    snapshotDialog(
+        Form1->sSpeedButton9, Form10, out, "dialog-password-typed",
+        [] {
+            press(Form10->DBLookupComboBox1, Qt::Key_Down);
+            Form10->DBEdit1->setFocus();
+            for (const QChar c : QStringLiteral("abc"))
+                press(Form10->DBEdit1, Qt::Key(c.toUpper().unicode()), QString(c));
+        },
+        [] { Form10->sBitBtn2->click(); });
+    snapshotDialog(Form1->sSpeedButton6, Form4, out, "dialog-about", nothing, [] { Form4->Close(); });
+}
+
 // The main window in each skin as the default manager's, then recoloured.
 void snapshotSkins(const QString &out)
 {
@@ -252,6 +302,7 @@ int main(int argc, char **argv)
         snapshotLogin(out);
         snapshotMainWindow(out);
         snapshotWorkerDialog(out);
+        snapshotDialogs(out);
         snapshotSkins(out);
         snapshotReferenceEditor(out);
         snapshotReports(out);

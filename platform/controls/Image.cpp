@@ -2,6 +2,7 @@
 
 #include "controls/Picture.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
@@ -87,4 +88,23 @@ void TImage::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(pictureRect(), shown_);
+}
+
+// The press is taken, so the release comes here too.
+void TImage::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->setAccepted(pressed_);
+}
+
+// A click ends on the control it began on; dragging off it first is no click.
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        event->ignore();
+        return;
+    }
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint()))
+        emit OnClick();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A picture control: draws its picture at the top left, unscaled, unless told to
-// stretch, keep proportions or centre.
+// stretch, keep proportions or centre. OnClick: a left button pressed and released on it.
 
 #include <QImage>
 #include <QWidget>
@@ -32,8 +32,13 @@ public:
     // Where the picture is drawn within the control.
     QRect pictureRect() const;
 
+signals:
+    void OnClick();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void rebuildShown();
@@ -44,4 +49,5 @@ private:
     bool proportional_ = false;
     bool center_ = false;
     bool transparent_ = false;
+    bool pressed_ = false;
 };

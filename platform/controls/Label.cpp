@@ -49,6 +49,19 @@ QFont TLabel::fittingFont(const QFont &designed, int room) const
     return font;
 }
 
+// Where a label `needed` wide starts so that it keeps the side of its designed place that
+// its alignment holds (its right edge for right-aligned text, its centre for centred).
+static int alignedLeft(const QLabel &label, const QRect &designed, int needed)
+{
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(label.layoutDirection(), label.alignment()) & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight)
+        return designed.right() + 1 - needed;
+    if (horizontal & Qt::AlignHCenter)
+        return designed.left() + (designed.width() - needed) / 2;
+    return designed.left();
+}
+
 void TLabel::fitCaption()
 {
     if (designed_.isNull()) {
@@ -67,12 +80,7 @@ void TLabel::fitCaption()
     int needed = qMax(designed_.width(), widthFor(shownFont, shown));
     if (bounded)
         needed = qMin(needed, roomWidth_);
-    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    int left = designed_.left();
-    if (horizontal & Qt::AlignRight)
-        left = designed_.right() + 1 - needed;
-    else if (horizontal & Qt::AlignHCenter)
-        left = designed_.left() + (designed_.width() - needed) / 2;
+    int left = alignedLeft(*this, designed_, needed);
     if (bounded)
         left = qBound(roomLeft_, left, roomLeft_ + roomWidth_ - needed);
     setGeometry(left, designed_.top(), needed, designed_.height());
@@ -90,4 +98,10 @@ void TLabel::setFontColor(const QColor &color)
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, color);
     setPalette(colours);
+}
+
+QRect fittedLabelPlace(const QLabel &label, const QRect &designed)
+{
+    const int needed = qMax(designed.width(), label.sizeHint().width());
+    return {alignedLeft(label, designed, needed), designed.top(), needed, designed.height()};
 }

@@ -43,3 +43,8 @@ private:
     int roomLeft_ = 0;
     int roomWidth_ = -1; // no bound
 };
+
+// Where a label given the place `designed` stands once grown to fit its caption, about
+// the point its alignment keeps (the left edge, the right edge or the centre); never
+// smaller than `designed`. For any label, skinned ones included.
+QRect fittedLabelPlace(const QLabel &label, const QRect &designed);

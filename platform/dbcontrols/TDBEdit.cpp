@@ -4,6 +4,7 @@
 #include "dbcontrols/ControlErrors.h"
 #include "dbcontrols/EditInput.h"
 #include "dbcontrols/FieldDataLink.h"
+#include "skin/ReadingAlignment.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -24,6 +25,7 @@ TDBEdit::TDBEdit(QWidget *parent)
           FieldDataLink::Handlers{[this] { showField(); }, {}, [this] { updateRecord(); }}))
 {
     setAcceptDrops(false);
+    ReadingAlignment::keep(this);
     connect(this, &QLineEdit::textEdited, this, &TDBEdit::textEditedByOperator);
     showField();
 }
@@ -58,19 +60,33 @@ void TDBEdit::setPasswordChar(QChar c)
     setEchoMode(c.isNull() ? QLineEdit::Normal : QLineEdit::Password);
 }
 
-// Shows the field as it stands; what was typed and not yet written is dropped.
+void TDBEdit::setStoredForm(StoredForm storedForm)
+{
+    storedForm_ = std::move(storedForm);
+    showField();
+}
+
+// Shows the field as it stands; what was typed and not yet written is dropped. A
+// write-only edit keeps what was typed while the table edits, and is empty otherwise.
 void TDBEdit::showField()
 {
     const TField *field = Field();
     const bool changeable = !readOnly_ && field != nullptr && field->CanModify();
     QLineEdit::setReadOnly(!changeable);
     applyLimits(field);
-    QString shown;
-    if (field != nullptr)
-        shown = (focused_ && changeable) ? field->EditText() : field->DisplayText();
+    if (WriteOnly() && link_->editing())
+        return;
+    const QString shown = shownText(field, changeable);
     if (shown != text())                // an unchanged text keeps the cursor where it is
-        setText(shown);
+        setText(shown);                 // (setText also forgets the undo history)
     modified_ = false;
+}
+
+QString TDBEdit::shownText(const TField *field, bool changeable) const
+{
+    if (field == nullptr || WriteOnly())
+        return {};
+    return (focused_ && changeable) ? field->EditText() : field->DisplayText();
 }
 
 void TDBEdit::applyLimits(const TField *field)
@@ -105,7 +121,12 @@ bool TDBEdit::startEdit()
 void TDBEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && modified_) {
-        showField();
+        if (WriteOnly()) {
+            setText(QString());
+            modified_ = false;
+        } else {
+            showField();
+        }
         selectAll();
         event->accept();
         return;
@@ -172,7 +193,7 @@ void TDBEdit::focusOutEvent(QFocusEvent *event)
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
     focused_ = false;
-    if (writeOnFocusLoss())
+    if (!WriteOnly() && writeOnFocusLoss())
         showField();
 }
 
@@ -180,8 +201,12 @@ void TDBEdit::writeField()
 {
     if (!modified_)
         return;
-    if (TField *field = Field())
-        field->setAsString(text());
+    if (TField *field = Field()) {
+        if (!WriteOnly())
+            field->setAsString(text());
+        else if (!text().isEmpty())
+            field->setAsString(storedForm_(text()));
+    }
     modified_ = false;
 }
 

@@ -15,9 +15,21 @@
 // another control and whenever the table posts or ends its pending edit. A refused text
 // keeps the focus in the edit with the text selected: on focus loss the error goes to
 // DbControls::reportError; before a post it is raised, so the table operation stops.
+//
+// The text stands where reading starts (at the right in a right-to-left window), numbers
+// and Latin letters included.
+//
+// A write-only edit (one given a stored form, for secrets) never shows the field's value:
+// it holds only what the operator typed, masked if a PasswordChar is set. It writes the
+// stored form of that text (a one-way hash, for instance) when the table posts or ends its
+// pending edit, never on focus loss, and writes nothing while it is empty, since an empty
+// edit cannot tell "nothing typed" from "erased". What was typed stays while the table is
+// in edit or insert mode (a hidden edit keeps it too) and is cleared, undo history and
+// all, as soon as the table leaves that mode; Esc clears it.
 
 #include <QLineEdit>
 
+#include <functional>
 #include <memory>
 
 class FieldDataLink;
@@ -47,6 +59,11 @@ public:
     QChar PasswordChar() const { return passwordChar_; }
     void setPasswordChar(QChar c);
 
+    using StoredForm = std::function<QString(const QString &typed)>;
+    bool WriteOnly() const { return bool(storedForm_); }
+    // Makes the edit write-only, writing storedForm(typed); an empty function ends that.
+    void setStoredForm(StoredForm storedForm);
+
     // The text differs from the field's value by what the operator typed.
     bool Modified() const { return modified_; }
     // Writes what was typed into the field now, as before a post: a refused text raises
@@ -68,6 +85,7 @@ private:
     bool startEdit();
     void textEditedByOperator();
     void showField();
+    QString shownText(const TField *field, bool changeable) const;
     void applyLimits(const TField *field);
     void writeField();
     bool writeOnFocusLoss();
@@ -78,6 +96,7 @@ private:
     bool readOnly_ = false;
     int maxLength_ = 0;
     QChar passwordChar_;
+    StoredForm storedForm_;
     bool modified_ = false;
     bool focused_ = false;
 };

@@ -6,12 +6,12 @@
 #include "dbcontrols/EditInput.h"
 #include "dbcontrols/GridCellEdit.h"
 #include "data/TDataSource.h"
+#include "skin/ReadingAlignment.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyle>
 
 template <typename Work> bool TDBGrid::attempt(Work work)
 {
@@ -388,8 +388,7 @@ void TDBGrid::openEditor(bool selectAll)
     const TColumn &column = columns_[size_t(currentColumn_)];
     editor_->setDataField(column.FieldName);
     // Placed as the cell places its text, whatever the direction of what is typed.
-    editor_->setAlignment(QStyle::visualAlignment(layoutDirection(), column.Alignment & Qt::AlignHorizontal_Mask)
-                          | Qt::AlignVCenter);
+    ReadingAlignment::keep(editor_, column.Alignment & Qt::AlignHorizontal_Mask);
     editor_->setFont(font());
     QPalette colours = editor_->palette();
     colours.setColor(QPalette::Base, column.Color.isValid() ? column.Color : gridColour());

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -21,9 +20,6 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget *parent)
       link_(std::make_unique<FieldDataLink>(FieldDataLink::Handlers{[this] { rebuildList(); }, {}, {}}))
 {
     setEditable(false);
-    // The style's menu-like drop-down sets every entry at the left edge; a plain item
-    // delegate sets them from the reading start.
-    setItemDelegate(new QStyledItemDelegate(this));
     setCurrentIndex(-1);
     ListDirection::followReadingOrder(*this);
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::popupActivated);

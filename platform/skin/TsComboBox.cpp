@@ -1,8 +1,10 @@
 #include "skin/TsComboBox.h"
 
 #include "skin/ListDirection.h"
+#include "skin/ReadingAlignment.h"
 #include "skin/SkinPaint.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -11,13 +13,30 @@ TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QS
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    // The text is what the operator typed, letter by letter: an editable QComboBox would
-    // complete it inline from the list ("ج" becoming "جانفي").
-    lineEdit()->setCompleter(nullptr);
+    // The text is what the operator typed, letter by letter, unless AutoComplete is set: an
+    // editable QComboBox would complete it inline from the list ("ج" becoming "جانفي").
+    setAutoComplete(false);
+    ReadingAlignment::keep(lineEdit());
     connect(this, &QComboBox::editTextChanged, this, &TsComboBox::OnChange);
     setAttribute(Qt::WA_Hover);
     ListDirection::followReadingOrder(*this);
     applySkin();
+}
+
+bool TsComboBox::AutoComplete() const { return lineEdit()->completer() != nullptr; }
+
+void TsComboBox::setAutoComplete(bool on)
+{
+    if (on == AutoComplete())
+        return;
+    if (!on) {
+        lineEdit()->setCompleter(nullptr);
+        return;
+    }
+    auto *completer = new QCompleter(model(), this);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    setCompleter(completer);
 }
 
 void TsComboBox::setText(const QString &text)

@@ -1,7 +1,8 @@
 #pragma once
 // A skinned editable drop-down (section "COMBOBOX"): Text can be set to anything, in the
-// list or not; OnChange is emitted on every change of the text. Typing never completes the
-// text from the list: the text is what was typed.
+// list or not; OnChange is emitted on every change of the text. Typing completes the text
+// from the first entry that begins with what was typed only with AutoComplete on (off by
+// default: then the text is exactly what was typed).
 
 #include "skin/SkinClient.h"
 
@@ -19,6 +20,8 @@ public:
     void setText(const QString &text);
     QStringList Items() const;
     void setItems(const QStringList &items);
+    bool AutoComplete() const;
+    void setAutoComplete(bool on);
 
 signals:
     void OnChange();

@@ -1,5 +1,6 @@
 #include "skin/TsEdit.h"
 
+#include "skin/ReadingAlignment.h"
 #include "skin/SkinPaint.h"
 
 #include <QEvent>
@@ -28,26 +29,10 @@ private:
 
 } // namespace
 
-namespace {
-
-Qt::Alignment readingStart(Qt::LayoutDirection direction)
-{
-    return QStyle::visualAlignment(direction, Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-} // namespace
-
 TsEdit::TsEdit(QWidget *parent) : QLineEdit(parent), SkinClient(this, QStringLiteral("EDIT"))
 {
-    setAlignment(readingStart(layoutDirection()));
+    ReadingAlignment::keep(this);
     applySkin();
-}
-
-void TsEdit::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        setAlignment(readingStart(layoutDirection()));
-    QLineEdit::changeEvent(event);
 }
 
 TsEdit::~TsEdit()

@@ -6,14 +6,17 @@
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsEdit.h"
+#include "tests/application/LogIn.h"
 #include "tools/datafolder/Accounts.h"
 #include "tools/datafolder/DemoData.h"
 #include "tools/datafolder/Tables.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -61,6 +64,7 @@ void ProgramFixture::SetUp()
 
 void ProgramFixture::TearDown()
 {
+    boxes.reset();
     application_.reset();
     QDir::setCurrent(previousDirectory_);
 }
@@ -72,6 +76,45 @@ void ProgramFixture::startProgram()
 }
 
 QString ProgramFixture::dataFolder() const { return root_->filePath(QStringLiteral("Velno/DATA")); }
+
+QString ProgramFixture::readSql(const char *fileName, const QString &sql) const
+{
+    return querySql(fileName, sql).join(u'\n').trimmed();
+}
+
+void ProgramFixture::startLoggedIn()
+{
+    startProgram();
+    boxes = std::make_unique<RecordingResponder>();
+    logIn(0, ProgramFixtureData::AdminPassword);
+}
+
+void ProgramFixture::logIn(int downs, const char *password)
+{
+    ASSERT_TRUE(logInThroughTheLoginWindow(downs, QString::fromLatin1(password)));
+}
+
+void ProgramFixture::whileModal(QAbstractButton *launcher, TForm *dialog,
+                                const std::function<void()> &whileShown)
+{
+    bool shown = false;
+    QTimer::singleShot(0, dialog, [&] {
+        // Offscreen, a window shown again right after it hid keeps the platform's focus, so
+        // its activation request changes nothing and the widgets never learn of it.
+        const auto active = [dialog] { return QApplication::activeWindow() == dialog; };
+        if (dialog->isShownModal() && !QTest::qWaitFor(active, 200))
+            QApplication::setActiveWindow(dialog);
+        shown = dialog->isShownModal() && active();
+        if (shown)
+            whileShown();
+        QCoreApplication::processEvents(); // a close the dialog asked for happens now
+        if (dialog->isVisible())
+            dialog->Close();
+    });
+    QTest::mouseClick(launcher, Qt::LeftButton);
+    EXPECT_TRUE(shown) << dialog->objectName().toStdString();
+    EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
+}
 
 void ProgramFixture::runSql(const char *fileName, const QString &sql) const
 {

@@ -5,12 +5,15 @@
 
 #include "app/Application.h"
 #include "tests/support/Typing.h"
+#include "tests/support/QtPrinting.h"
 
+#include <QAbstractButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -37,10 +40,22 @@ protected:
     // The rows a query gives on a table file (its table is "records"), read back by sqlite3:
     // one text a row, its fields joined by '|', a blank field as `nullText`.
     QStringList querySql(const char *fileName, const QString &sql, const QString &nullText = {}) const;
-    // Logs in through the login window: the account chosen by Down, the password typed, OK.
+    // The same answer as one text, its rows on lines of their own.
+    QString readSql(const char *fileName, const QString &sql) const;
+
+    // Builds the forms with every box answered by `boxes`, and logs in as the first account.
+    void startLoggedIn();
+    // Logs in through the login window: Down pressed `downs` times in the account list (or
+    // until `account` is shown), the password typed, OK pressed; the main window is then up.
+    void logIn(int downs, const char *password);
     void logIn(const QString &account, const char *password);
+    // Presses `launcher` and runs `whileShown` while the modal `dialog` it opens is up and
+    // active. A dialog still up afterwards is closed, so a test never hangs on it.
+    void whileModal(QAbstractButton *launcher, TForm *dialog,
+                    const std::function<void()> &whileShown);
 
     std::unique_ptr<QTemporaryDir> root_;
     std::unique_ptr<TApplication> application_;
+    std::unique_ptr<RecordingResponder> boxes;
     QString previousDirectory_;
 };

@@ -4,8 +4,10 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,26 @@ TEST(Image, TransparentColourShowsTheParent)
     shot = parent.grab().toImage();
     EXPECT_TRUE(near(shot.pixel(2, 2), Qt::green));
     EXPECT_TRUE(near(shot.pixel(20, 10), Qt::red));
+}
+
+// A click is a left press and release on the picture; a press that leaves the picture
+// before its release, and other buttons, are none.
+TEST(Image, OnClickOnALeftPressAndReleaseOnIt)
+{
+    QWidget parent;
+    parent.resize(100, 60);
+    TImage image(&parent);
+    image.setGeometry(10, 10, 50, 30);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy clicks(&image, &TImage::OnClick);
+    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(49, 29));
+    EXPECT_EQ(clicks.count(), 2);
+    QTest::mouseClick(&image, Qt::RightButton, {}, QPoint(25, 15));
+    QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(25, 15));
+    QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(70, 15));
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 } // namespace

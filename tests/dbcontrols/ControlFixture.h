@@ -5,39 +5,10 @@
 #include "dbcontrols/ControlErrors.h"
 #include "tests/support/DataFixture.h"
 #include "tests/support/Typing.h"
+#include "tests/support/Unwritable.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
-
-// Makes a file unwritable while it lives: read-only permissions, and the immutable
-// attribute where the permissions do not bind (root).
-class UnwritableFile
-{
-public:
-    explicit UnwritableFile(const QString &path) : path_(path)
-    {
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        immutable_ = QProcess::execute("chattr", {"+i", path_}) == 0;
-        QFile probe(path_);
-        ok_ = !probe.open(QIODevice::ReadWrite);
-    }
-    ~UnwritableFile()
-    {
-        if (immutable_)
-            QProcess::execute("chattr", {"-i", path_});
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    UnwritableFile(const UnwritableFile &) = delete;
-    UnwritableFile &operator=(const UnwritableFile &) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    QString path_;
-    bool immutable_ = false;
-    bool ok_ = false;
-};
 
 // The data fixture's folder and tables, with a shown, active window for the controls and
 // a recorder of the errors that controls report.

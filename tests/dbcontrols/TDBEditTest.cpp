@@ -410,3 +410,127 @@ TEST_F(EditTest, PasteWithoutAKeyStartsTheInsertAndKeepsTheText)
     other->setFocus();
     EXPECT_EQ(stored("Num_o_me"), "P9");
 }
+
+// Qt would place digits and Latin text at the left of a right-to-left edit; the edit keeps
+// every text where its window's reading starts, and follows a change of direction.
+TEST_F(EditTest, TextStandsWhereReadingStarts)
+{
+    // The columns holding ink of the edit's text, between its frame's edges.
+    auto inkSpan = [this] {
+        const QImage image = edit->grab().toImage();
+        const QColor base = edit->palette().color(QPalette::Base);
+        int first = image.width(), last = -1;
+        for (int x = 4; x < image.width() - 4; ++x)
+            for (int y = 4; y < image.height() - 4; ++y)
+                if (qGray(image.pixel(x, y)) < qGray(base.rgb()) - 80) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    window.setLayoutDirection(Qt::RightToLeft);
+    startWith("Num_o_me", "150");
+    other->setFocus();
+    for (const char *text : {"150", "AB", "ب٣"}) {
+        edit->setText(QString::fromUtf8(text));
+        const auto [first, last] = inkSpan();
+        EXPECT_GT(first, edit->width() / 2) << text;
+        EXPECT_GT(last, edit->width() - 12) << text;
+    }
+    window.setLayoutDirection(Qt::LeftToRight);
+    edit->setText("150");
+    EXPECT_LT(inkSpan().second, edit->width() / 2);
+}
+
+// A write-only edit over the order number, whose stored form is marked so a test can tell it.
+class WriteOnlyEditTest : public EditTest
+{
+protected:
+    void SetUp() override
+    {
+        EditTest::SetUp();
+        edit->setPasswordChar(u'*');
+        edit->setMaxLength(6);
+        edit->setStoredForm([this](const QString &typed) {
+            if (refuse)
+                throw Exception("cannot protect it");
+            return "#" + QString(typed).left(3);
+        });
+        startWith("Num_o_me", "A1");
+    }
+
+    bool refuse = false;
+};
+
+TEST_F(WriteOnlyEditTest, ShowsNothingOfTheFieldAndWritesTheStoredFormOnPost)
+{
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    typeText(edit, "abcdefg");
+    EXPECT_EQ(orders->State(), dsEdit);
+    EXPECT_EQ(edit->text(), "abcdef");          // at most its MaxLength, not the field's 9
+    other->setFocus();                          // no write on focus loss
+    EXPECT_EQ(stored("Num_o_me"), "A1");
+    EXPECT_EQ(edit->text(), "abcdef");
+    orders->Post();
+    EXPECT_EQ(stored("Num_o_me"), "#abc");
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_FALSE(edit->isUndoAvailable());
+}
+
+TEST_F(WriteOnlyEditTest, WhatWasTypedStaysWhileTheTableEditsEvenHidden)
+{
+    typeText(edit, "xyz");
+    edit->hide();
+    edit->show();
+    EXPECT_EQ(edit->text(), "xyz");
+    orders->Cancel();
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(stored("Num_o_me"), "A1");
+
+    edit->setFocus();
+    typeText(edit, "pq");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "");
+    orders->Post();                             // nothing left to write
+    EXPECT_EQ(stored("Num_o_me"), "A1");
+}
+
+TEST_F(WriteOnlyEditTest, AnEmptiedEditWritesNothing)
+{
+    typeText(edit, "k");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(orders->State(), dsEdit);
+    orders->Post();
+    EXPECT_EQ(stored("Num_o_me"), "A1");
+}
+
+TEST_F(WriteOnlyEditTest, AMoveWritesForTheRecordItWasTypedFor)
+{
+    orders->Append();
+    orders->FieldByName("Num_o_me")->setAsString("B2");
+    orders->Post();
+    orders->First();
+    edit->setFocus();
+    typeText(edit, "mnop");
+    orders->Next();
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(stored("Num_o_me"), "B2");
+    orders->First();
+    EXPECT_EQ(stored("Num_o_me"), "#mno");
+}
+
+TEST_F(WriteOnlyEditTest, ARefusedStoredFormStopsThePostAndKeepsTheText)
+{
+    typeText(edit, "abc");
+    refuse = true;
+    EXPECT_THROW(orders->Post(), Exception);
+    EXPECT_EQ(orders->State(), dsEdit);
+    EXPECT_EQ(edit->text(), "abc");
+    EXPECT_EQ(edit->selectedText(), "abc");     // as a refused number is
+    refuse = false;
+    edit->end(false);
+    typeText(edit, "d");
+    orders->Post();
+    EXPECT_EQ(stored("Num_o_me"), "#abc");
+}

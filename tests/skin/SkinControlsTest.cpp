@@ -4,6 +4,7 @@
 #include "skin/PageFade.h"
 #include "tests/skin/SampleWindow.h"
 #include "tests/skin/SkinFixture.h"
+#include "skin/ReadingAlignment.h"
 #include "skin/TsAlphaImageList.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -226,6 +228,29 @@ TEST(TsLabelFX, CaptionReadsInTheLabelsDirection)
                 }
         EXPECT_GT(changed, 0);
     }
+}
+
+// Qt would put digits at the left of a right-to-left edit; the skinned edits keep every
+// text where reading starts, and follow a change of direction.
+TEST(ReadingAlignment, EditsAndComboTextStartWhereReadingStarts)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto *edit = new TsEdit(&window);
+    auto *combo = new TsComboBox(&window);
+    auto *trailing = new QLineEdit(&window);
+    ReadingAlignment::keep(trailing, Qt::AlignTrailing);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignAbsolute;
+    auto horizontal = [](QLineEdit *e) { return e->alignment() & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute); };
+    EXPECT_EQ(horizontal(edit), right);
+    EXPECT_EQ(horizontal(combo->lineEdit()), right);
+    EXPECT_EQ(horizontal(trailing), left);
+    EXPECT_TRUE(edit->alignment() & Qt::AlignVCenter);
+    window.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(horizontal(edit), left);
+    EXPECT_EQ(horizontal(combo->lineEdit()), left);
+    EXPECT_EQ(horizontal(trailing), right);
 }
 
 TEST(TsStickyLabel, StaysAtTheLeftEndOfItsControl)

@@ -4,6 +4,7 @@
 
 #include "data/TDataSource.h"
 #include "data/TTable.h"
+#include "tests/support/QtPrinting.h"
 #include "tools/datafolder/Tables.h"
 
 #include <QObject>
@@ -15,9 +16,6 @@
 #include <memory>
 #include <ostream>
 
-// Readable failures for texts.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList &texts, std::ostream *os) { PrintTo(texts.join(u'|'), os); }
 
 class DataFolderTest : public ::testing::Test
 {
