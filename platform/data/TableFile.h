@@ -3,10 +3,16 @@
 // indexes. Every table component of the same file shares one TableFile (one
 // connection), so what one posts the others read, and emptying reaches them all.
 //
+// Opening checks what costs the same on any file (the header against the file's size,
+// the schema, the columns); a damaged page that this does not see is found when it is
+// read or written: the error names the file, and the file is not written again in this
+// run.
+//
 // Errors are EDatabaseError with plain messages; the table component adds its name.
 
 #include "data/FieldType.h"
 #include "data/Record.h"
+#include "data/SqlStatement.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,10 +20,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 struct sqlite3;
-class SqlStatement;
 class TTable;
 
 class TableFile
@@ -38,8 +44,16 @@ public:
     TableFile(const TableFile &) = delete;
     TableFile &operator=(const TableFile &) = delete;
 
-    const QString &fileName() const { return fileName_; }
+    const QString &fileName() const { return health_.fileName; }
     bool readOnly() const { return readOnly_; }
+    // Found damaged in this run (by a read, a write, or a check after opening): writes
+    // are refused from then on.
+    bool damaged() const { return health_.damaged; }
+    void markDamaged() { health_.damaged = true; }
+    // The file's canonical path, the key under which it is shared.
+    const QString &path() const { return path_; }
+    // The open file object of `path` (canonical), if any.
+    static std::shared_ptr<TableFile> find(const QString &path);
     const std::vector<Column> &columns() const { return columns_; }
     const Column *findColumn(const QString &name) const;        // letter case ignored
     // The first column of a named index of the table; nothing when there is no such index.
@@ -66,16 +80,21 @@ public:
     std::vector<TTable *> tables() const { return tables_; }
 
 private:
-    TableFile(sqlite3 *db, const QString &fileName);
+    TableFile(sqlite3 *db, const QString &path, const QString &fileName);
     void check();
-    QString damage();
+    void checkSchema();
+    void checkSize();
     void readColumns();
+    void refuseWhenDamaged() const;
+    static std::map<QString, std::weak_ptr<TableFile>> &openFiles();
+    static std::set<QString> &damagedFiles();
     void exec(const char *sql);
     SqlStatement &statement(const QString &sql);
     template <typename Work> auto transaction(Work work);
 
     sqlite3 *db_;
-    QString fileName_;
+    QString path_;
+    FileHealth health_;
     bool readOnly_ = false;
     std::vector<Column> columns_;
     std::map<QString, std::unique_ptr<SqlStatement>> statements_;
