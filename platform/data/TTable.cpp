@@ -139,6 +139,7 @@ void TTable::releaseFile()
 
 void TTable::closeTable()
 {
+    stale_ = staleToFirst_ = staleKeptLast_ = false;
     rows_.clear();
     current_ = -1;
     pendingAt_ = -1;
@@ -209,15 +210,28 @@ TField *TTable::FieldByName(const QString &fieldName) const
 
 bool TTable::CanModify() const { return Active() && !file_->readOnly(); }
 
-bool TTable::IsEmpty() const { return state_ != dsInsert && rows_.empty(); }
+bool TTable::IsEmpty() const
+{
+    ensureFresh();
+    return state_ != dsInsert && rows_.empty();
+}
 
-int TTable::RecordCount() const { return int(rows_.size()) + (state_ == dsInsert ? 1 : 0); }
+int TTable::RecordCount() const
+{
+    ensureFresh();
+    return int(rows_.size()) + (state_ == dsInsert ? 1 : 0);
+}
 
-int TTable::RecNo() const { return state_ == dsInsert ? pendingAt_ + 1 : current_ + 1; }
+int TTable::RecNo() const
+{
+    ensureFresh();
+    return state_ == dsInsert ? pendingAt_ + 1 : current_ + 1;
+}
 
 // The record at a position of the view, the pending insert included.
 const Record *TTable::recordAt(int index) const
 {
+    ensureFresh();
     if (state_ == dsInsert) {
         if (index == pendingAt_)
             return &pending_;
@@ -231,6 +245,7 @@ QVariant TTable::fieldValue(const TField *field) const
 {
     if (field->column_ < 0 || state_ == dsInactive)
         return {};
+    ensureFresh();
     if (state_ == dsEdit || state_ == dsInsert)
         return pending_.values[size_t(field->column_)].toVariant();
     return current_ >= 0 ? rows_[size_t(current_)].values[size_t(field->column_)].toVariant() : QVariant();

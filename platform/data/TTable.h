@@ -22,6 +22,10 @@
 // moves, opens, posts or cancels, the detail ends its pending edit, applies the value and
 // moves to its first record only when the value differs from the one applied before.
 // Append and Insert fill the link field with the master's value (a change).
+// A detail that no data source shows (nothing displays it and no table follows it) ends
+// its pending edit at once but reads its new view only when it is next looked at (a field
+// read, a move, Eof, IsEmpty, RecordCount, ...): the same records, flags and current
+// record as if read at once, without a query per move of the master.
 //
 // Bookmarks: a stored record's identity (its row id in the file). It survives re-reads of
 // the view, filters and the deletion of other records, so a list of chosen records (a
@@ -98,8 +102,8 @@ public:
 
     TDataSetState State() const { return state_; }
     bool Modified() const { return modified_; }
-    bool Bof() const { return bof_; }
-    bool Eof() const { return eof_; }
+    bool Bof() const;
+    bool Eof() const;
     // No record in the view; a record being inserted counts as a record.
     bool IsEmpty() const;
     // Records in the view (the pending insert included) and the current one, 1-based;
@@ -175,6 +179,12 @@ private:
     void postRecord();
     void dropPending();
     void readView(bool toFirst);
+    // Reads the view now when a move of the master left it to be read later.
+    void ensureFresh() const;
+    void readStaleView();
+    // Before this program writes the file: every view of it still to be read reads now,
+    // so that it shows the file as it stood when its master moved.
+    static void settleViews(const TableFile &file);
     TField *filterField() const;
     void setCurrent(int index, bool bof, bool eof);
     void followMaster();
@@ -216,5 +226,8 @@ private:
     bool modified_ = false;
     bool defaultFields_ = false;
     std::optional<QVariant> appliedRange_;
+    bool stale_ = false;                 // the view is to be read again before it is looked at
+    bool staleToFirst_ = false;          // a move of the master changed its range
+    bool staleKeptLast_ = false;         // the last move kept it
     std::vector<TDataSource *> sources_;
 };
