@@ -11,13 +11,13 @@
 // are made on first use (the 10M one takes a few minutes and 1.5 GB under /tmp).
 #include "application/Workplace.h"
 #include "bench/data/BenchFolder.h"
+#include "bench/data/BenchPlace.h"
 #include "bench/startup/FirstFrame.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +43,7 @@ struct Place
 {
     QString label;
     std::unique_ptr<Workplace> demo;   // the demo folder lives in its own workplace
-    std::unique_ptr<QTemporaryDir> linked;
+    std::unique_ptr<BenchPlace> linked;
     QString bin;
 };
 
@@ -56,13 +56,8 @@ Place demoPlace()
 
 Place linkedPlace(const QString &label, const QString &dataFolder)
 {
-    Place place{label, nullptr, std::make_unique<QTemporaryDir>(), {}};
-    const QDir root(place.linked->path());
-    root.mkpath(QStringLiteral("bin"));
-    root.mkpath(QStringLiteral("Velno"));
-    QFile::link(QStringLiteral(KORVAT_BUILT_SKINS), root.filePath(QStringLiteral("Velno/Skins")));
-    QFile::link(dataFolder, root.filePath(QStringLiteral("Velno/DATA")));
-    place.bin = root.filePath(QStringLiteral("bin"));
+    Place place{label, nullptr, std::make_unique<BenchPlace>(dataFolder, QStringLiteral(KORVAT_BUILT_SKINS)), {}};
+    place.bin = place.linked->bin();
     return place;
 }
 
