@@ -47,6 +47,12 @@ void TDataSource::addLink(TDataLink *link)
 
 void TDataSource::removeLink(TDataLink *link) { std::erase(links_, link); }
 
+bool TDataSource::watched() const
+{
+    return !links_.empty() || receivers(SIGNAL(dataSetChanged())) > 0 || receivers(SIGNAL(stateChanged())) > 0
+           || receivers(SIGNAL(fieldChanged(TField *))) > 0;
+}
+
 void TDataSource::addDetail(TTable *detail)
 {
     if (std::find(details_.begin(), details_.end(), detail) == details_.end())

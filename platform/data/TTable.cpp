@@ -109,9 +109,13 @@ void TTable::openTable()
             filterField();
         viewQuery_ = &file_->viewQuery(columns_, linkColumnName_, false);
         rangeQuery_ = linkColumnName_.isEmpty() ? nullptr : &file_->viewQuery(columns_, linkColumnName_, true);
-        appliedRange_ = masterValue();
         state_ = dsBrowse;
-        readView(true);
+        if (watched()) {
+            appliedRange_ = masterValue();
+            readView(true);
+        } else {
+            leaveUnread();
+        }
         file_->attach(this);
     } catch (...) {
         state_ = dsInactive;
@@ -120,6 +124,33 @@ void TTable::openTable()
     }
     notifyStateChanged();
     notifyDataSetChanged(true);
+}
+
+// A view that nothing shows yet is read when it is first looked at, on its first record.
+// Its master's value is taken then too when the master itself is still unread: the master
+// will stand on its first record, as it did now.
+void TTable::leaveUnread()
+{
+    stale_ = staleToFirst_ = true;
+    staleKeptLast_ = false;
+    const TDataSource *source = masterSource_.data();
+    const TTable *master = source ? source->DataSet() : nullptr;
+    rangePending_ = master != nullptr && master->Active() && master->stale_ && !linkColumnName_.isEmpty();
+    if (!rangePending_)
+        appliedRange_ = masterValue();
+}
+
+// Something shows the table (a control, a grid, a report's link) or follows it.
+bool TTable::watched() const
+{
+    for (const TDataSource *source : sources_) {
+        if (source->watched())
+            return true;
+        for (const TTable *detail : source->details())
+            if (detail->Active() && detail->watched())
+                return true;
+    }
+    return false;
 }
 
 void TTable::releaseFile()
@@ -139,7 +170,7 @@ void TTable::releaseFile()
 
 void TTable::closeTable()
 {
-    stale_ = staleToFirst_ = staleKeptLast_ = false;
+    stale_ = staleToFirst_ = staleKeptLast_ = rangePending_ = false;
     rows_.clear();
     current_ = -1;
     pendingAt_ = -1;

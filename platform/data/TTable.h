@@ -22,10 +22,12 @@
 // moves, opens, posts or cancels, the detail ends its pending edit, applies the value and
 // moves to its first record only when the value differs from the one applied before.
 // Append and Insert fill the link field with the master's value (a change).
-// A detail that no data source shows (nothing displays it and no table follows it) ends
-// its pending edit at once but reads its new view only when it is next looked at (a field
-// read, a move, Eof, IsEmpty, RecordCount, ...): the same records, flags and current
-// record as if read at once, without a query per move of the master.
+// A table that nothing shows (no control or grid bound to its data sources, no shown
+// detail) reads its view only when it is next looked at (a field read, a move, Eof,
+// IsEmpty, RecordCount, a detail asking for its master's value, ...), when it opens as
+// when its master moves; a pending edit still ends at once. It then holds the same
+// records, flags and current record as if it had read at once, without a query at each
+// opening and each move of the master.
 //
 // Bookmarks: a stored record's identity (its row id in the file). It survives re-reads of
 // the view, filters and the deletion of other records, so a list of chosen records (a
@@ -161,6 +163,8 @@ private:
     void checkCanModify() const;
     std::shared_ptr<TableFile> openFile() const;
     void openTable();
+    void leaveUnread();
+    bool watched() const;
     void closeTable();
     void releaseFile();
     void bindFields();
@@ -189,6 +193,7 @@ private:
     void setCurrent(int index, bool bof, bool eof);
     void followMaster();
     std::optional<QVariant> masterValue() const;    // nullopt: no open master (all records)
+    std::optional<QVariant> masterValueAtFirst() const;
     void afterEmptied();
     void setState(TDataSetState state);
 
@@ -229,5 +234,7 @@ private:
     bool stale_ = false;                 // the view is to be read again before it is looked at
     bool staleToFirst_ = false;          // a move of the master changed its range
     bool staleKeptLast_ = false;         // the last move kept it
+    bool rangePending_ = false;          // opened before its master was read: the range is
+                                         // the master's first record's value
     std::vector<TDataSource *> sources_;
 };

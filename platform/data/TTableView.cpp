@@ -18,6 +18,10 @@ void TTable::setCurrent(int index, bool bof, bool eof)
 // evaluated here on the values read.
 void TTable::readView(bool toFirst)
 {
+    if (rangePending_) {
+        appliedRange_ = masterValue();
+        rangePending_ = false;
+    }
     const qint64 keyBefore = current_ >= 0 ? rows_[size_t(current_)].key : 0;
     const int indexBefore = current_;
     try {
@@ -101,15 +105,30 @@ std::optional<QVariant> TTable::masterValue() const
     return value;
 }
 
+// The master's value on its first record: where it stood when this table opened unread.
+std::optional<QVariant> TTable::masterValueAtFirst() const
+{
+    const TTable *master = masterSource_->DataSet();
+    master->ensureFresh();
+    if (master->rows_.empty())
+        return QVariant();
+    const TField *field = master->FieldByName(masterFields_);
+    return master->rows_.front().values[size_t(field->column_)].toVariant();
+}
+
 void TTable::followMaster()
 {
     if (!Active())
         return;
     endPendingEdit();
+    if (rangePending_) {
+        appliedRange_ = masterValueAtFirst();
+        rangePending_ = false;
+    }
     const std::optional<QVariant> range = masterValue();
     const bool changed = range != appliedRange_;
     appliedRange_ = range;
-    if (sources_.empty()) {
+    if (!watched()) {
         // Nobody to tell: the view is read when it is next looked at.
         stale_ = true;
         staleToFirst_ = staleToFirst_ || changed;

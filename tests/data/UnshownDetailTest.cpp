@@ -28,6 +28,32 @@ void PrintTo(const Seen &s, std::ostream *os)
         << s.recNo << " state " << s.state << " number " << s.number.toStdString();
 }
 
+// A control bound to a data source: it reads its table whenever told, as a grid does.
+class Viewer : public TDataLink
+{
+public:
+    explicit Viewer(TDataSource *source) : source_(source) { source->addLink(this); }
+    ~Viewer() override { source_->removeLink(this); }
+    Viewer(const Viewer &) = delete;
+    Viewer &operator=(const Viewer &) = delete;
+    void dataSetChanged() override
+    {
+        if (source_->DataSet()->Active())
+            source_->DataSet()->RecordCount();
+    }
+
+private:
+    TDataSource *source_;
+};
+
+void insertAsAnotherProgram(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
 } // namespace
 
 class UnshownDetailTest : public DataFolderTest
@@ -39,7 +65,7 @@ protected:
         emp = workers();
         empSource = source(emp);
         shown = orders(empSource, "Table3");
-        source(shown); // a grid or an edit would show it
+        viewer = std::make_unique<Viewer>(source(shown)); // a grid would show it
         unshown = orders(empSource, "Table1");
         emp->Open();
         shown->Open();
@@ -64,6 +90,7 @@ protected:
     TDataSource *empSource = nullptr;
     TTable *shown = nullptr;
     TTable *unshown = nullptr;
+    std::unique_ptr<Viewer> viewer;
     int a = 0;
     int b = 0;
 };
@@ -120,14 +147,8 @@ TEST_F(UnshownDetailTest, PendingEditsEndBeforeTheMasterMoves)
 TEST_F(UnshownDetailTest, ReadsWhenLookedAtAndBeforeThisProgramWritesItsFile)
 {
     emp->Locate("Num", b);
-    {
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2((folder + "/ordre_mission.DB").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        ASSERT_EQ(sqlite3_exec(db, QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'b2')").arg(b)
-                                       .toUtf8().constData(), nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    insertAsAnotherProgram(folder + "/ordre_mission.DB",
+                           QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'b2')").arg(b));
     EXPECT_EQ(column(shown, "Num_o_me"), QStringList({"b1"}));
     EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"b1", "b2"}));
 
@@ -136,4 +157,31 @@ TEST_F(UnshownDetailTest, ReadsWhenLookedAtAndBeforeThisProgramWritesItsFile)
     EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"a1", "a2", "a3"}));
     unshown->First();
     EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"a1", "a2", "a3", "a4"}));
+}
+
+// Opening reads nothing that nobody looks at; a detail opened before its master was read
+// takes the range of the master's first record, as if both had read at once.
+TEST_F(UnshownDetailTest, OpeningReadsWhenFirstLookedAt)
+{
+    TTable *masterCopy = workers("Workers");
+    TDataSource *copySource = source(masterCopy);
+    TTable *ordersCopy = orders(copySource, "Orders");
+    masterCopy->Open();
+    ordersCopy->Open();
+    insertAsAnotherProgram(folder + "/ordre_mission.DB",
+                           QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'a4')").arg(a));
+    EXPECT_EQ(column(ordersCopy, "Num_o_me"), QStringList({"a1", "a2", "a3", "a4"}));
+    EXPECT_TRUE(ordersCopy->Bof());
+    EXPECT_EQ(masterCopy->FieldByName("Nom_prenom")->AsString(), "A");
+
+    // Moved before anything read it: from the first worker to the second.
+    TTable *later = orders(copySource, "Later");
+    masterCopy->Close();
+    masterCopy->Open();
+    later->Open(); // (the copy's orders follow the reopened master)
+    masterCopy->Next();
+    later->Last();
+    EXPECT_EQ(later->FieldByName("Num_o_me")->AsString(), "b1");
+    masterCopy->Prior();
+    EXPECT_EQ(seen(later), (Seen{true, true, false, false, 4, 1, dsBrowse, "a1"}));
 }
