@@ -53,6 +53,7 @@ void createForms()
 {
     // The report forms follow the main window's workers, so they come after it; the
     // login comes first and is the main form.
+    TForm1::readSkinsAhead();
     Application->CreateForm(Form9);
     Application->CreateForm(Form10);
     Application->CreateForm(Form1);

@@ -5,6 +5,7 @@
 #include "skin/SkinClient.h"
 #include "skin/SkinError.h"
 #include "skin/SkinLocator.h"
+#include "skin/SkinPrefetch.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -82,7 +83,10 @@ void TsSkinManager::reload()
     lastError_.clear();
     if (active_ && !skinName_.isEmpty()) {
         try {
-            original_ = SkinLocator::load(skinDirectory_, skinName_);
+            if (auto ready = SkinPrefetch::take(skinDirectory_, skinName_))
+                original_ = std::move(ready);
+            else
+                original_ = SkinLocator::load(skinDirectory_, skinName_);
             current_ = Recolour::skin(*original_, hueOffset_, saturation_);
         } catch (const ESkinError &e) {
             lastError_ = e.Message();
