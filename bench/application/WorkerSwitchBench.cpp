@@ -8,14 +8,11 @@
 #include "application/Unit1.h"
 #include "bench/data/BenchFolder.h"
 #include "bench/data/BenchPlace.h"
-#include "data/SqlStatement.h"
+#include "bench/data/DirectQuery.h"
 #include "data/TTable.h"
-#include "data/TableFile.h"
-#include "tools/datafolder/Tables.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,54 +35,6 @@ double median(std::vector<double> values)
     const size_t n = values.size();
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
-
-// The orders of one worker, every column read as the view reads them, through the C API.
-class DirectQuery
-{
-public:
-    explicit DirectQuery(const QString &folder)
-    {
-        sqlite3_open_v2((folder + "/ordre_mission.DB").toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
-        QString columns = QStringLiteral("rowid");
-        for (const TableSchema::FieldSpec &f : DataFolder::findTable("ordre_mission.DB")->fields)
-            columns += u',' + quoteIdentifier(QString::fromLatin1(f.name));
-        const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE \"Num_emplo\" IS ?1 ORDER BY \"Num_emplo\", rowid")
-                                   .arg(columns, quoteIdentifier(QString::fromLatin1(TableFile::kTableName)))
-                                   .toUtf8();
-        sqlite3_prepare_v2(db_, sql.constData(), -1, &query_, nullptr);
-    }
-    ~DirectQuery()
-    {
-        sqlite3_finalize(query_);
-        sqlite3_close(db_);
-    }
-    DirectQuery(const DirectQuery &) = delete;
-    DirectQuery &operator=(const DirectQuery &) = delete;
-
-    Money run(int worker)
-    {
-        sqlite3_bind_double(query_, 1, double(worker));
-        const int columnCount = sqlite3_column_count(query_);
-        Money sum;
-        while (sqlite3_step(query_) == SQLITE_ROW) {
-            for (int c = 0; c < columnCount; ++c) {
-                switch (sqlite3_column_type(query_, c)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(query_, c)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(query_, c)); break;
-                case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(query_, c)); break;
-                default: break;
-                }
-            }
-            sum += Money::fromDouble(sqlite3_column_double(query_, columnCount - 1));
-        }
-        sqlite3_reset(query_);
-        return sum;
-    }
-
-private:
-    sqlite3 *db_ = nullptr;
-    sqlite3_stmt *query_ = nullptr;
-};
 
 // The move as the workers list makes it, then the orders the main window shows (from the
 // first, where the move leaves them), read through their field.
