@@ -3,7 +3,9 @@
 //
 //   Xvfb :36 -screen 0 1280x1024x24 -nolisten tcp &
 //   DISPLAY=:36 build/bench/startup/startup_bench [--rounds N] [--folders demo,1m,10m]
+//                                                 [--program PATH]
 //
+// (--program times another build of the program, to compare before and after a change.)
 // Each round starts the bare window and then the program once on each data folder, one
 // after another (never two at once), and takes each program's time over the bare
 // window's of the same round; the medians of those ratios are printed with the medians of
@@ -61,9 +63,9 @@ Place linkedPlace(const QString &label, const QString &dataFolder)
     return place;
 }
 
-FirstFrame::Launch launchOf(const char *program, const QString &workingDirectory)
+FirstFrame::Launch launchOf(const QString &program, const QString &workingDirectory)
 {
-    return {{program},
+    return {{program.toStdString()},
             QDir::cleanPath(workingDirectory).toStdString(),
             {"FONTCONFIG_FILE=" KORVAT_FONTCONFIG_FILE, "QT_QPA_PLATFORM=xcb"}};
 }
@@ -71,6 +73,7 @@ FirstFrame::Launch launchOf(const char *program, const QString &workingDirectory
 struct Options
 {
     int rounds = 11;
+    QString program = QStringLiteral(KORVAT_PROGRAM);
     QStringList folders = {QStringLiteral("demo"), QStringLiteral("1m"), QStringLiteral("10m")};
 };
 
@@ -80,6 +83,8 @@ std::optional<Options> parse(const QStringList &args)
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
             options.rounds = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--program") && i + 1 < args.size())
+            options.program = args[++i];
         else if (args[i] == QLatin1String("--folders") && i + 1 < args.size())
             options.folders = args[++i].split(u',', Qt::SkipEmptyParts);
         else
@@ -96,7 +101,7 @@ int main(int argc, char **argv)
     const std::optional<Options> options = parse(app.arguments().mid(1));
     const char *display = std::getenv("DISPLAY");
     if (!options || display == nullptr) {
-        std::fprintf(stderr, "usage: DISPLAY=:N startup_bench [--rounds N] [--folders demo,1m,10m]\n");
+        std::fprintf(stderr, "usage: DISPLAY=:N startup_bench [--rounds N] [--folders demo,1m,10m] [--program PATH]\n");
         return 2;
     }
     std::vector<Place> places;
@@ -124,10 +129,10 @@ int main(int argc, char **argv)
     std::vector<std::vector<double>> program(places.size());
     std::vector<std::vector<double>> ratios(places.size());
     for (int round = 0; round <= options->rounds; ++round) {
-        const double floor = time(launchOf(KORVAT_BARE_WINDOW, places.front().bin));
+        const double floor = time(launchOf(QStringLiteral(KORVAT_BARE_WINDOW), places.front().bin));
         std::vector<double> times;
         for (const Place &place : places)
-            times.push_back(time(launchOf(KORVAT_PROGRAM, place.bin)));
+            times.push_back(time(launchOf(options->program, place.bin)));
         if (round == 0)
             continue; // warms the caches
         bare.push_back(floor);
