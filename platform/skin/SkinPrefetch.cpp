@@ -6,6 +6,8 @@
 
 #include <future>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,13 @@ std::map<QString, Ahead> &ahead()
     return skins;
 }
 
+// The reader: one thread for all the skins, in the order asked for.
+std::future<void> &reader()
+{
+    static std::future<void> running;
+    return running;
+}
+
 } // namespace
 
 namespace SkinPrefetch {
@@ -40,15 +49,27 @@ namespace SkinPrefetch {
 void start(const QString &skinDirectory, const QStringList &names)
 {
     const QMutexLocker locked(&lock());
+    if (reader().valid())
+        reader().wait();
+    auto reads = std::make_shared<std::vector<std::pair<QString, std::promise<SkinData>>>>();
     for (const QString &name : names) {
         // The paths are resolved here, on the window thread, which also fills the
-        // application's cached paths before another thread reads them.
+        // application's cached paths before the reader needs them.
         Ahead &entry = ahead()[keyOf(skinDirectory, name)];
-        if (entry.wanted++ == 0)
-            entry.skin = std::async(std::launch::async, [skinDirectory, name] {
-                             return SkinLocator::load(skinDirectory, name);
-                         }).share();
+        if (entry.wanted++ == 0) {
+            reads->emplace_back(name, std::promise<SkinData>());
+            entry.skin = reads->back().second.get_future().share();
+        }
     }
+    reader() = std::async(std::launch::async, [skinDirectory, reads] {
+        for (auto &[name, result] : *reads) {
+            try {
+                result.set_value(SkinLocator::load(skinDirectory, name));
+            } catch (...) {
+                result.set_exception(std::current_exception());
+            }
+        }
+    });
 }
 
 std::optional<SkinData> take(const QString &skinDirectory, const QString &name)
