@@ -88,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Table1: Field 'Pass' not found."},
         // ... then the main window's tables, in its order.
         FailureCase{"WorkersWithoutCategory", "emp.db", "ALTER TABLE records DROP COLUMN Sinf",
-                    "Table2: Field 'Sinf' not found."}),
+                    "Table2: Field 'Sinf' not found."},
+        // A file that could act on every write is not taken for a table file.
+        FailureCase{"OrdersWithATrigger", "ordre_mission.DB",
+                    "CREATE TRIGGER gone AFTER INSERT ON records BEGIN DELETE FROM records; END",
+                    "Table3: 'ordre_mission.DB' is not a valid table file: it holds the trigger 'gone'."}),
     [](const auto &param) { return std::string(param.param.what); });
 
 } // namespace

@@ -89,6 +89,7 @@ TEST_F(OpeningRefusalTest, ADirectoryWhereATableFileShouldBeIsNotAFile)
 TEST_F(OpeningRefusalTest, AFileLockedByAnotherProgramIsSaidToBeLockedWithoutALongWait)
 {
     const QString path = folder + "/emp.db";
+    const QByteArray before = contents(path);
     RawConnection other(path);
     ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
     TTable *t = workers();
@@ -97,6 +98,7 @@ TEST_F(OpeningRefusalTest, AFileLockedByAnotherProgramIsSaidToBeLockedWithoutALo
     EXPECT_EQ(databaseError([&] { t->Open(); }), "Table2: 'emp.db' is locked by another program: try again later");
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_FALSE(t->Active());
+    EXPECT_EQ(contents(path), before);
     // Once the other program is done, trying again opens it.
     ASSERT_TRUE(other.run("COMMIT"));
     t->Open();
