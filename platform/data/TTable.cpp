@@ -107,8 +107,6 @@ void TTable::openTable()
         bindFields();
         if (filtered_ && filter_)
             filterField();
-        viewQuery_ = &file_->viewQuery(columns_, linkColumnName_, false);
-        rangeQuery_ = linkColumnName_.isEmpty() ? nullptr : &file_->viewQuery(columns_, linkColumnName_, true);
         state_ = dsBrowse;
         if (watched()) {
             appliedRange_ = masterValue();

@@ -183,6 +183,7 @@ private:
     void postRecord();
     void dropPending();
     void readView(bool toFirst);
+    SqlStatement &viewQuery(bool ranged);
     // Reads the view now when a move of the master left it to be read later.
     void ensureFresh() const;
     void readStaleView();
@@ -215,7 +216,7 @@ private:
     bool filtered_ = false;
 
     std::shared_ptr<TableFile> file_;
-    SqlStatement *viewQuery_ = nullptr;     // prepared once per open, owned by the file
+    SqlStatement *viewQuery_ = nullptr;     // prepared at the first read, owned by the file
     SqlStatement *rangeQuery_ = nullptr;
     std::vector<TField *> fields_;
     std::vector<QString> columns_;       // the bound file columns, one per field

@@ -25,7 +25,7 @@ void TTable::readView(bool toFirst)
     const qint64 keyBefore = current_ >= 0 ? rows_[size_t(current_)].key : 0;
     const int indexBefore = current_;
     try {
-        rows_ = file_->select(appliedRange_ ? *rangeQuery_ : *viewQuery_, columns_.size(), appliedRange_);
+        rows_ = file_->select(viewQuery(appliedRange_.has_value()), columns_.size(), appliedRange_);
     } catch (const EDatabaseError &error) {
         fail(error.Message());
     }
@@ -43,6 +43,15 @@ void TTable::readView(bool toFirst)
     const auto same = std::find_if(rows_.begin(), rows_.end(), [&](const Record &r) { return r.key == keyBefore; });
     const int index = same != rows_.end() ? int(same - rows_.begin()) : std::min(indexBefore, int(rows_.size()) - 1);
     setCurrent(std::max(index, 0), false, false);
+}
+
+// Prepared when the view is first read, then kept while the table is open.
+SqlStatement &TTable::viewQuery(bool ranged)
+{
+    SqlStatement *&query = ranged ? rangeQuery_ : viewQuery_;
+    if (query == nullptr)
+        query = &file_->viewQuery(columns_, linkColumnName_, ranged);
+    return *query;
 }
 
 // Tables are never const objects; a const reader may have to read the view first.
