@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils libxcb-damage0-dev
   cups printer-driver-cups-pdf libcups2-dev
+  libfontconfig-dev
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-noto-core fonts-hosny-amiri
 )
 
