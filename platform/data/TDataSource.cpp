@@ -2,6 +2,8 @@
 
 #include "data/TTable.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 TDataSource::TDataSource(QObject *owner) : QObject(owner) {}
@@ -49,8 +51,9 @@ void TDataSource::removeLink(TDataLink *link) { std::erase(links_, link); }
 
 bool TDataSource::watched() const
 {
-    return !links_.empty() || receivers(SIGNAL(dataSetChanged())) > 0 || receivers(SIGNAL(stateChanged())) > 0
-           || receivers(SIGNAL(fieldChanged(TField *))) > 0;
+    return !links_.empty() || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::dataSetChanged))
+           || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::stateChanged))
+           || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::fieldChanged));
 }
 
 void TDataSource::addDetail(TTable *detail)

@@ -117,7 +117,10 @@ std::optional<QVariant> TTable::masterValue() const
 // The master's value on its first record: where it stood when this table opened unread.
 std::optional<QVariant> TTable::masterValueAtFirst() const
 {
-    const TTable *master = masterSource_->DataSet();
+    const TDataSource *source = masterSource_.data();
+    const TTable *master = source ? source->DataSet() : nullptr;
+    if (master == nullptr || !master->Active())
+        return masterValue();
     master->ensureFresh();
     if (master->rows_.empty())
         return QVariant();
