@@ -46,14 +46,6 @@ public:
 
     const QString &fileName() const { return health_.fileName; }
     bool readOnly() const { return readOnly_; }
-    // Found damaged in this run (by a read, a write, or a check after opening): writes
-    // are refused from then on.
-    bool damaged() const { return health_.damaged; }
-    void markDamaged() { health_.damaged = true; }
-    // The file's canonical path, the key under which it is shared.
-    const QString &path() const { return path_; }
-    // The open file object of `path` (canonical), if any.
-    static std::shared_ptr<TableFile> find(const QString &path);
     const std::vector<Column> &columns() const { return columns_; }
     const Column *findColumn(const QString &name) const;        // letter case ignored
     // The first column of a named index of the table; nothing when there is no such index.
@@ -86,6 +78,8 @@ private:
     void checkSize();
     void readColumns();
     void refuseWhenDamaged() const;
+    // The open file object of a canonical path, if any.
+    static std::shared_ptr<TableFile> find(const QString &path);
     static std::map<QString, std::weak_ptr<TableFile>> &openFiles();
     static std::set<QString> &damagedFiles();
     void exec(const char *sql);
@@ -93,8 +87,8 @@ private:
     template <typename Work> auto transaction(Work work);
 
     sqlite3 *db_;
-    QString path_;
-    FileHealth health_;
+    QString path_;                       // canonical: the key under which it is shared
+    FileHealth health_;                  // damage found in this run refuses every later write
     bool readOnly_ = false;
     std::vector<Column> columns_;
     std::map<QString, std::unique_ptr<SqlStatement>> statements_;
