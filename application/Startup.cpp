@@ -11,10 +11,13 @@
 #include "application/Unit7.h"
 #include "application/Unit8.h"
 #include "application/Unit9.h"
+#include "application/FormKit.h"
+#include "data/TableFile.h"
 #include "dbcontrols/ControlBoxes.h"
 #include "dbcontrols/ControlErrors.h"
 #include "tools/pictures/Pictures.h"
 
+#include <QDir>
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
@@ -56,11 +59,20 @@ void startProgram()
     createForms();
 }
 
+QStringList tableFilesOfTheForms()
+{
+    QStringList paths;
+    for (const char *name : {"ps.DB", "soci.db", "emp.db", "ordre_mission.DB", "1silk.db", "2cho.DB", "3slk.DB", "4rotb.DB"})
+        paths << QDir(FormKit::DataFolder).filePath(QString::fromLatin1(name));
+    return paths;
+}
+
 void createForms()
 {
     // The report forms follow the main window's workers, so they come after it; the
     // login comes first and is the main form.
     TForm1::readSkinsAhead();
+    TableFile::openAhead(tableFilesOfTheForms());
     Application->CreateForm(Form9);
     Application->CreateForm(Form10);
     Application->CreateForm(Form1);

@@ -32,7 +32,7 @@ Record recordOf(SqlStatement &statement, size_t columns)
 } // namespace
 
 TableFile::TableFile(sqlite3 *db, const QString &path, const QString &fileName)
-    : db_(db), path_(path), health_{fileName, damagedFiles().contains(path)}
+    : db_(db), path_(path), health_{fileName, false}
 {
 }
 

@@ -15,6 +15,7 @@
 #include "data/SqlStatement.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <map>
@@ -40,6 +41,10 @@ public:
     // The shared file object for `path`, opening and checking the file when no table has
     // it open: the file must exist and be a valid table file; it is never created.
     static std::shared_ptr<TableFile> open(const QString &path);
+    // Opens and checks these files on another thread, so that the tables that open them
+    // later find them ready. A file that fails there is opened again by its table, which
+    // then meets the failure itself.
+    static void openAhead(const QStringList &paths);
     ~TableFile();
     TableFile(const TableFile &) = delete;
     TableFile &operator=(const TableFile &) = delete;
@@ -78,6 +83,9 @@ private:
     void checkSize();
     void readColumns();
     void refuseWhenDamaged() const;
+    // Opening by canonical path (any thread); `path` as the table gave it, for messages.
+    static std::shared_ptr<TableFile> openChecked(const QString &key, const QString &path);
+    static std::shared_ptr<TableFile> takeAhead(const QString &key);
     // The open file object of a canonical path, if any.
     static std::shared_ptr<TableFile> find(const QString &path);
     static std::map<QString, std::weak_ptr<TableFile>> &openFiles();

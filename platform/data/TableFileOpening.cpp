@@ -14,6 +14,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <future>
+#include <map>
+#include <mutex>
+#include <vector>
+
 namespace {
 
 // How long opening waits for another program's write to end before saying the file is
@@ -111,17 +116,41 @@ std::optional<FileHeader> readHeader(const QString &path)
 
 } // namespace
 
+// Never destroyed: a file object still held at exit may outlive any other static.
 std::map<QString, std::weak_ptr<TableFile>> &TableFile::openFiles()
 {
-    static std::map<QString, std::weak_ptr<TableFile>> files;
-    return files;
+    static auto *files = new std::map<QString, std::weak_ptr<TableFile>>;
+    return *files;
 }
 
 std::set<QString> &TableFile::damagedFiles()
 {
-    static std::set<QString> files;
+    static auto *files = new std::set<QString>;
+    return *files;
+}
+
+namespace {
+
+// Files opened ahead, by canonical path, and the thread opening them.
+std::mutex &aheadLock()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<QString, std::shared_future<std::shared_ptr<TableFile>>> &aheadFiles()
+{
+    static std::map<QString, std::shared_future<std::shared_ptr<TableFile>>> files;
     return files;
 }
+
+std::future<void> &aheadReader()
+{
+    static std::future<void> reader;
+    return reader;
+}
+
+} // namespace
 
 std::shared_ptr<TableFile> TableFile::open(const QString &path)
 {
@@ -133,18 +162,65 @@ std::shared_ptr<TableFile> TableFile::open(const QString &path)
     const QString key = info.canonicalFilePath();
     if (auto shared = find(key))
         return shared;
+    std::shared_ptr<TableFile> file = takeAhead(key);
+    if (!file)
+        file = openChecked(key, path);
+    file->health_.damaged = damagedFiles().contains(key);
+    openFiles()[key] = file;
+    return file;
+}
+
+std::shared_ptr<TableFile> TableFile::openChecked(const QString &key, const QString &path)
+{
     if (const auto refusal = blockedRecovery(QFileInfo(key)))
         throw EDatabaseError(refusal->message);
-
     sqlite3 *db = nullptr;
     // Read and write, never create: a missing or foreign file must stay as it is.
     const int rc = sqlite3_open_v2(key.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    std::shared_ptr<TableFile> file(new TableFile(db, key, info.fileName()));
+    std::shared_ptr<TableFile> file(new TableFile(db, key, QFileInfo(key).fileName()));
     if (rc != SQLITE_OK)
         throw EDatabaseError(QStringLiteral("Cannot open table file '%1': %2").arg(path, sqliteMessage(db)));
     file->check();
-    openFiles()[key] = file;
     return file;
+}
+
+void TableFile::openAhead(const QStringList &paths)
+{
+    const std::lock_guard locked(aheadLock());
+    if (aheadReader().valid())
+        aheadReader().wait();
+    auto opens = std::make_shared<std::vector<std::pair<QString, std::promise<std::shared_ptr<TableFile>>>>>();
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        const QString key = info.canonicalFilePath();
+        if (!info.isFile() || aheadFiles().contains(key))
+            continue;
+        opens->emplace_back(key, std::promise<std::shared_ptr<TableFile>>());
+        aheadFiles()[key] = opens->back().second.get_future().share();
+    }
+    aheadReader() = std::async(std::launch::async, [opens] {
+        for (auto &[key, result] : *opens) {
+            try {
+                result.set_value(openChecked(key, key));
+            } catch (...) {
+                result.set_value(nullptr); // its table opens it again and says why
+            }
+        }
+    });
+}
+
+std::shared_ptr<TableFile> TableFile::takeAhead(const QString &key)
+{
+    std::shared_future<std::shared_ptr<TableFile>> file;
+    {
+        const std::lock_guard locked(aheadLock());
+        const auto it = aheadFiles().find(key);
+        if (it == aheadFiles().end())
+            return nullptr;
+        file = it->second;
+        aheadFiles().erase(it);
+    }
+    return file.get();
 }
 
 // Only reads, within one read transaction, so no other program's write lands between the

@@ -2,6 +2,8 @@
 // that opening does not look for, found where it is read, and writes refused after it.
 #include "tests/support/DataFixture.h"
 
+#include "data/TableFile.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -250,4 +252,31 @@ TEST_F(OpeningRefusalTest, ADamagedPageIsFoundWhereItIsReadAndStopsWritesToItsFi
     EXPECT_EQ(contents(path), bytes);
     // The other files are not concerned.
     addWorker(master, "C");
+}
+
+// Files opened ahead on another thread open as they would have: the same records, and a
+// failure there is told by the table that opens the file, with the same message.
+TEST_F(OpeningRefusalTest, FilesOpenedAheadOpenAsTheyWouldHave)
+{
+    TTable *before = workers();
+    before->Open();
+    addWorker(before, "A");
+    delete before;
+    {
+        QFile soci(folder + "/soci.db");
+        ASSERT_TRUE(soci.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        soci.write("this is not a table file, only some text that is long enough to look like a header....");
+    }
+    TableFile::openAhead({folder + "/emp.db", folder + "/soci.db", folder + "/missing.db", folder});
+    TTable *t = workers();
+    t->Open();
+    EXPECT_EQ(column(t, "Nom_prenom"), QStringList({"A"}));
+    addWorker(t, "B"); // written through the file opened ahead
+    EXPECT_EQ(t->RecordCount(), 2);
+    TTable *settings = table("Table1", "soci.db");
+    EXPECT_EQ(databaseError([&] { settings->Open(); }),
+              "Table1: 'soci.db' is not a valid table file: file is not a database");
+    TTable *missing = table("T", "missing.db");
+    EXPECT_EQ(databaseError([&] { missing->Open(); }),
+              QStringLiteral("T: Table file '%1/missing.db' does not exist").arg(folder));
 }
