@@ -11,12 +11,18 @@
 #include "application/Unit7.h"
 #include "application/Unit8.h"
 #include "application/Unit9.h"
+#include "application/FormKit.h"
+#include "data/TableFile.h"
 #include "dbcontrols/ControlBoxes.h"
 #include "dbcontrols/ControlErrors.h"
 #include "tools/pictures/Pictures.h"
 
+#include <QDir>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 void useProgramFonts()
 {
@@ -27,6 +33,10 @@ void useProgramFonts()
     const std::filesystem::path fonts = program.parent_path().parent_path() / "fonts" / "fonts.conf";
     if (std::filesystem::is_regular_file(fonts, error))
         setenv("FONTCONFIG_FILE", fonts.c_str(), 0);
+    // Reading fontconfig's configuration and font caches takes milliseconds that the
+    // window thread would otherwise spend at its first text; done meanwhile on another
+    // thread, the first text finds them read.
+    std::thread([] { FcInit(); }).detach();
 }
 
 void initPlatform()
@@ -49,10 +59,20 @@ void startProgram()
     createForms();
 }
 
+QStringList tableFilesOfTheForms()
+{
+    QStringList paths;
+    for (const char *name : {"ps.DB", "soci.db", "emp.db", "ordre_mission.DB", "1silk.db", "2cho.DB", "3slk.DB", "4rotb.DB"})
+        paths << QDir(FormKit::DataFolder).filePath(QString::fromLatin1(name));
+    return paths;
+}
+
 void createForms()
 {
     // The report forms follow the main window's workers, so they come after it; the
     // login comes first and is the main form.
+    TForm1::readSkinsAhead();
+    TableFile::openAhead(tableFilesOfTheForms());
     Application->CreateForm(Form9);
     Application->CreateForm(Form10);
     Application->CreateForm(Form1);

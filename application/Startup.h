@@ -1,4 +1,6 @@
 #pragma once
+
+#include <QStringList>
 // Starting the program's platform and creating the ten forms in their fixed order, as
 // the main block does; the tests and the snapshot command build the program the same way.
 
@@ -12,6 +14,9 @@ void useProgramFonts();
 void initPlatform();
 
 void createForms();
+
+// The table files the forms open, from the data folder, in the order they open them.
+QStringList tableFilesOfTheForms();
 
 // The main block's steps before its event loop: the application object initialised,
 // its title set, and the ten forms created.

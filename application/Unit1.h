@@ -42,6 +42,9 @@ class TForm1 : public TForm, public ClassificationFields
     Q_OBJECT
 public:
     TForm1();
+    // Starts reading the skins of the seven managers on another thread, so that building
+    // the windows before this one is not slowed by them.
+    static void readSkinsAhead();
     ~TForm1() override;
 
     // The skin managers (the first one is the default for every control naming none), the

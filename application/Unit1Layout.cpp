@@ -14,6 +14,7 @@
 #include "skin/TsLabel.h"
 #include "skin/TsPageControl.h"
 #include "skin/TsPanel.h"
+#include "skin/SkinPrefetch.h"
 #include "skin/TsSkinManager.h"
 #include "skin/TsSkinProvider.h"
 #include "skin/TsSpeedButton.h"
@@ -97,16 +98,29 @@ TForm1::TForm1()
         Form10->useSkinManagers(*this);
 }
 
+namespace {
+// The skins of sSkinManager1 .. sSkinManager7.
+const char *const ManagerSkins[] = {"Acryl", "AutumnSky", "AlterMetro", "Aluminium", "DarkMetro", "Air", "AlterMetro"};
+} // namespace
+
+void TForm1::readSkinsAhead()
+{
+    QStringList names;
+    for (const char *skin : ManagerSkins)
+        names << QString::fromLatin1(skin);
+    SkinPrefetch::start(FormKit::SkinsFolder, names);
+}
+
 void TForm1::createSkinning()
 {
     // The first manager created is the default one.
-    sSkinManager1 = skinManager(this, "sSkinManager1", "Acryl");
-    sSkinManager2 = skinManager(this, "sSkinManager2", "AutumnSky");
-    sSkinManager3 = skinManager(this, "sSkinManager3", "AlterMetro");
-    sSkinManager4 = skinManager(this, "sSkinManager4", "Aluminium");
-    sSkinManager5 = skinManager(this, "sSkinManager5", "DarkMetro");
-    sSkinManager6 = skinManager(this, "sSkinManager6", "Air");
-    sSkinManager7 = skinManager(this, "sSkinManager7", "AlterMetro");
+    sSkinManager1 = skinManager(this, "sSkinManager1", ManagerSkins[0]);
+    sSkinManager2 = skinManager(this, "sSkinManager2", ManagerSkins[1]);
+    sSkinManager3 = skinManager(this, "sSkinManager3", ManagerSkins[2]);
+    sSkinManager4 = skinManager(this, "sSkinManager4", ManagerSkins[3]);
+    sSkinManager5 = skinManager(this, "sSkinManager5", ManagerSkins[4]);
+    sSkinManager6 = skinManager(this, "sSkinManager6", ManagerSkins[5]);
+    sSkinManager7 = skinManager(this, "sSkinManager7", ManagerSkins[6]);
 
     sSkinProvider1 = new TsSkinProvider(this);
     sSkinProvider1->setObjectName(QStringLiteral("sSkinProvider1"));

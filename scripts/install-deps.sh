@@ -7,8 +7,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
   libsqlite3-dev sqlite3 libsodium-dev zlib1g-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth imagemagick poppler-utils libxcb-damage0-dev
   cups printer-driver-cups-pdf libcups2-dev
+  libfontconfig-dev
   fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-noto-core fonts-hosny-amiri
 )
 

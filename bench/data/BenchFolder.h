@@ -1,6 +1,12 @@
 #pragma once
-// The benchmark's data folder: 10,000 workers and 1,000,000 mission orders, made once
-// and kept under /tmp.
+// The benchmarks' data folders, made once and kept under /tmp (or $KORVAT_BENCH_CACHE):
+// 10,000 workers with 1,000,000 (or 10,000,000) mission orders.
+//
+// A folder's name carries a hash of the eight tables' description and of the data that
+// fills it, so a change of either makes a new folder instead of reusing a stale one.
+// A folder is filled under another name and renamed into place when complete, with a
+// lock held meanwhile: two benchmark runs started together make it once, and neither
+// ever sees it half made.
 
 #include <QString>
 
@@ -8,8 +14,12 @@ namespace BenchFolder {
 
 constexpr int kWorkers = 10000;
 constexpr int kOrders = 1000000;
+constexpr int kManyOrders = 10000000;
 
-// The folder, made when missing (one transaction per file, one prepared statement).
-QString ensure();
+// The folder of kWorkers workers and `orders` orders, made when missing.
+QString ensure(int orders = kOrders);
+
+// The key of the current description and filling, as the folders' names carry it.
+QString schemaKey();
 
 } // namespace BenchFolder

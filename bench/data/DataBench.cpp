@@ -2,7 +2,7 @@
 // view, against the same indexed query made directly through SQLite; and opening the
 // eight tables of a data folder of 1,000,000 orders.
 #include "bench/data/BenchFolder.h"
-#include "data/SqlStatement.h"
+#include "bench/data/DirectQuery.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
 #include "data/TableFile.h"
@@ -12,7 +12,6 @@
 #include <QDir>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <map>
@@ -62,45 +61,15 @@ void BM_DetailViewMove(benchmark::State &state)
     state.counters["orders/move"] = double(rows) / double(state.iterations());
 }
 
-// The baseline reads every column with the plain C API, converting nothing.
+// The baseline reads every column with the plain C API.
 void BM_DirectQuery(benchmark::State &state)
 {
-    const QString folder = BenchFolder::ensure();
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2((folder + "/ordre_mission.DB").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    QString columns = QStringLiteral("rowid");
-    for (const TableSchema::FieldSpec &f : DataFolder::findTable("ordre_mission.DB")->fields)
-        columns += u',' + quoteIdentifier(QString::fromLatin1(f.name));
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE \"Num_emplo\" IS ?1 ORDER BY \"Num_emplo\", rowid")
-                               .arg(columns, quoteIdentifier(QString::fromLatin1(TableFile::kTableName)))
-                               .toUtf8();
-    sqlite3_stmt *query = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &query, nullptr);
-    const int columnCount = sqlite3_column_count(query);
-    const int totalColumn = columnCount - 1;
+    DirectQuery direct(BenchFolder::ensure());
     std::int64_t step = 0;
     std::int64_t rows = 0;
-    for (auto _ : state) {
-        sqlite3_bind_double(query, 1, double(workerAt(step++)));
-        Money sum;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            for (int c = 0; c < columnCount; ++c) {
-                switch (sqlite3_column_type(query, c)) {
-                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(query, c)); break;
-                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(query, c)); break;
-                case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(query, c)); break;
-                default: break;
-                }
-            }
-            sum += Money::fromDouble(sqlite3_column_double(query, totalColumn));
-            ++rows;
-        }
-        sqlite3_reset(query);
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(direct.run(workerAt(step++), &rows));
     state.counters["orders/move"] = double(rows) / double(state.iterations());
-    sqlite3_finalize(query);
-    sqlite3_close(db);
 }
 
 void BM_OpenEightTables(benchmark::State &state)

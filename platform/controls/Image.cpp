@@ -2,8 +2,11 @@
 
 #include "controls/Picture.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <utility>
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
@@ -31,15 +34,31 @@ void TImage::setTransparent(bool on)
     rebuildShown();
 }
 
+const QImage &TImage::Picture() const
+{
+    if (!pendingResource_.isEmpty())
+        picture_ = ::loadPicture(std::exchange(pendingResource_, QString()));
+    return picture_;
+}
+
 void TImage::setPicture(const QImage &picture)
 {
+    pendingResource_.clear();
     picture_ = picture;
     rebuildShown();
 }
 
 void TImage::loadPicture(const QString &path)
 {
-    setPicture(::loadPicture(path));
+    if (!path.startsWith(u':')) {
+        setPicture(::loadPicture(path));
+        return;
+    }
+    if (!QFileInfo(path).isFile())
+        throw EInvalidGraphic(QStringLiteral("Cannot open file \"%1\"").arg(path));
+    picture_ = QImage();
+    pendingResource_ = path;
+    rebuildShown();
 }
 
 void TImage::loadPictureData(const QByteArray &bytes)
@@ -49,20 +68,30 @@ void TImage::loadPictureData(const QByteArray &bytes)
 
 void TImage::rebuildShown()
 {
-    shown_ = picture_;
-    if (transparent_ && !picture_.isNull() && !picture_.hasAlphaChannel()) {
-        shown_ = picture_.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = picture_.pixel(0, picture_.height() - 1);
-        const QImage mask = picture_.createMaskFromColor(key, Qt::MaskOutColor);
+    shownStale_ = true;
+    update();
+}
+
+const QImage &TImage::shown() const
+{
+    if (!shownStale_)
+        return shown_;
+    shownStale_ = false;
+    const QImage &picture = Picture();
+    shown_ = picture;
+    if (transparent_ && !picture.isNull() && !picture.hasAlphaChannel()) {
+        shown_ = picture.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = picture.pixel(0, picture.height() - 1);
+        const QImage mask = picture.createMaskFromColor(key, Qt::MaskOutColor);
         shown_.setAlphaChannel(mask.convertToFormat(QImage::Format_Grayscale8));
     }
-    update();
+    return shown_;
 }
 
 QRect TImage::pictureRect() const
 {
-    int w = picture_.width();
-    int h = picture_.height();
+    int w = Picture().width();
+    int h = Picture().height();
     const int cw = width();
     const int ch = height();
     if (w > 0 && h > 0 && (stretch_ || (proportional_ && (w > cw || h > ch)))) {
@@ -83,11 +112,19 @@ QRect TImage::pictureRect() const
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (shown_.isNull())
+    const QImage *picture = nullptr;
+    try {
+        picture = &shown();
+    } catch (const EInvalidGraphic &) {
+        // An embedded picture that does not decode shows nothing; the pictures' own tests
+        // decode every one of them.
+        return;
+    }
+    if (picture->isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), shown_);
+    painter.drawImage(pictureRect(), *picture);
 }
 
 // The press is taken, so the release comes here too.

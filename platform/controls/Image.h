@@ -24,9 +24,12 @@ public:
     bool Transparent() const { return transparent_; }
     void setTransparent(bool on);
 
-    const QImage &Picture() const { return picture_; }
+    const QImage &Picture() const;
     void setPicture(const QImage &picture);
-    void loadPicture(const QString &path);          // a file or a Qt resource
+    // A file, decoded at once; or an embedded picture (":/..."), which must exist and is
+    // decoded when it is first needed (shown, or asked for), so that a window built long
+    // before it is shown costs no decoding. Raises EInvalidGraphic.
+    void loadPicture(const QString &path);
     void loadPictureData(const QByteArray &bytes);
 
     // Where the picture is drawn within the control.
@@ -42,9 +45,13 @@ protected:
 
 private:
     void rebuildShown();
+    const QImage &shown() const;
 
-    QImage picture_;
-    QImage shown_; // the picture with its transparent colour applied
+    // Decoded when first needed: an embedded picture not decoded yet, and what is shown.
+    mutable QString pendingResource_;
+    mutable QImage picture_;
+    mutable QImage shown_; // the picture with its transparent colour applied
+    mutable bool shownStale_ = false;
     bool stretch_ = false;
     bool proportional_ = false;
     bool center_ = false;

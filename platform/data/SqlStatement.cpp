@@ -6,6 +6,16 @@
 
 QString sqliteMessage(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
+void throwSqliteError(sqlite3 *db, FileHealth *health)
+{
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    if (health != nullptr && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)) {
+        health->damaged = true;
+        throw EDatabaseError(QStringLiteral("'%1' is damaged: %2").arg(health->fileName, sqliteMessage(db)));
+    }
+    throw EDatabaseError(sqliteMessage(db));
+}
+
 QString quoteIdentifier(const QString &name)
 {
     QString quoted = name;
@@ -13,12 +23,12 @@ QString quoteIdentifier(const QString &name)
     return u'"' + quoted + u'"';
 }
 
-SqlStatement::SqlStatement(sqlite3 *db, const QString &sql) : db_(db)
+SqlStatement::SqlStatement(sqlite3 *db, const QString &sql, FileHealth *health) : db_(db), health_(health)
 {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr)
         != SQLITE_OK)
-        throw EDatabaseError(sqliteMessage(db));
+        throwSqliteError(db, health);
 }
 
 SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
@@ -99,7 +109,7 @@ bool SqlStatement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw EDatabaseError(sqliteMessage(db_));
+    throwSqliteError(db_, health_);
 }
 
 qint64 SqlStatement::columnInt(int index) const { return sqlite3_column_int64(stmt_, index); }

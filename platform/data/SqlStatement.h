@@ -10,10 +10,20 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// What the statements of one table file learn about it: SQLite found a page it cannot
+// read (the file is damaged). Their errors then name the file.
+struct FileHealth
+{
+    QString fileName;
+    bool damaged = false;
+};
+
 class SqlStatement
 {
 public:
-    SqlStatement(sqlite3 *db, const QString &sql);
+    // With `health`, a damaged page met by this statement marks the file damaged and the
+    // error reads "'<file>' is damaged: <SQLite's message>".
+    SqlStatement(sqlite3 *db, const QString &sql, FileHealth *health = nullptr);
     ~SqlStatement();
     SqlStatement(const SqlStatement &) = delete;
     SqlStatement &operator=(const SqlStatement &) = delete;
@@ -32,6 +42,7 @@ public:
 private:
     sqlite3 *db_;
     sqlite3_stmt *stmt_ = nullptr;
+    FileHealth *health_ = nullptr;
 };
 
 // Resets the statement when a use ends, also on an exception.
@@ -51,5 +62,7 @@ private:
 
 // The connection's last error as text.
 QString sqliteMessage(sqlite3 *db);
+// Raises the connection's last error as EDatabaseError; see SqlStatement for `health`.
+[[noreturn]] void throwSqliteError(sqlite3 *db, FileHealth *health = nullptr);
 // A double-quoted SQL identifier.
 QString quoteIdentifier(const QString &name);

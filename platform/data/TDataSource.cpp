@@ -2,6 +2,8 @@
 
 #include "data/TTable.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 TDataSource::TDataSource(QObject *owner) : QObject(owner) {}
@@ -46,6 +48,13 @@ void TDataSource::addLink(TDataLink *link)
 }
 
 void TDataSource::removeLink(TDataLink *link) { std::erase(links_, link); }
+
+bool TDataSource::watched() const
+{
+    return !links_.empty() || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::dataSetChanged))
+           || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::stateChanged))
+           || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::fieldChanged));
+}
 
 void TDataSource::addDetail(TTable *detail)
 {

@@ -64,6 +64,9 @@ public:
     // Detail tables whose MasterSource is this source (kept by TTable).
     const std::vector<TTable *> &details() const { return details_; }
 
+    // A control is bound to it (through a link or its signals).
+    bool watched() const;
+
 signals:
     void dataSetChanged();
     void stateChanged();

@@ -107,11 +107,13 @@ void TTable::openTable()
         bindFields();
         if (filtered_ && filter_)
             filterField();
-        viewQuery_ = &file_->viewQuery(columns_, linkColumnName_, false);
-        rangeQuery_ = linkColumnName_.isEmpty() ? nullptr : &file_->viewQuery(columns_, linkColumnName_, true);
-        appliedRange_ = masterValue();
         state_ = dsBrowse;
-        readView(true);
+        if (watched()) {
+            appliedRange_ = masterValue();
+            readView(true);
+        } else {
+            leaveUnread();
+        }
         file_->attach(this);
     } catch (...) {
         state_ = dsInactive;
@@ -120,6 +122,33 @@ void TTable::openTable()
     }
     notifyStateChanged();
     notifyDataSetChanged(true);
+}
+
+// A view that nothing shows yet is read when it is first looked at, on its first record.
+// Its master's value is taken then too when the master itself is still unread: the master
+// will stand on its first record, as it did now.
+void TTable::leaveUnread()
+{
+    stale_ = staleToFirst_ = true;
+    staleKeptLast_ = false;
+    const TDataSource *source = masterSource_.data();
+    const TTable *master = source ? source->DataSet() : nullptr;
+    rangePending_ = master != nullptr && master->Active() && master->stale_ && !linkColumnName_.isEmpty();
+    if (!rangePending_)
+        appliedRange_ = masterValue();
+}
+
+// Something shows the table (a control, a grid, a report's link) or follows it.
+bool TTable::watched() const
+{
+    for (const TDataSource *source : sources_) {
+        if (source->watched())
+            return true;
+        for (const TTable *detail : source->details())
+            if (detail->Active() && detail->watched())
+                return true;
+    }
+    return false;
 }
 
 void TTable::releaseFile()
@@ -139,6 +168,7 @@ void TTable::releaseFile()
 
 void TTable::closeTable()
 {
+    stale_ = staleToFirst_ = staleKeptLast_ = rangePending_ = false;
     rows_.clear();
     current_ = -1;
     pendingAt_ = -1;
@@ -209,15 +239,28 @@ TField *TTable::FieldByName(const QString &fieldName) const
 
 bool TTable::CanModify() const { return Active() && !file_->readOnly(); }
 
-bool TTable::IsEmpty() const { return state_ != dsInsert && rows_.empty(); }
+bool TTable::IsEmpty() const
+{
+    ensureFresh();
+    return state_ != dsInsert && rows_.empty();
+}
 
-int TTable::RecordCount() const { return int(rows_.size()) + (state_ == dsInsert ? 1 : 0); }
+int TTable::RecordCount() const
+{
+    ensureFresh();
+    return int(rows_.size()) + (state_ == dsInsert ? 1 : 0);
+}
 
-int TTable::RecNo() const { return state_ == dsInsert ? pendingAt_ + 1 : current_ + 1; }
+int TTable::RecNo() const
+{
+    ensureFresh();
+    return state_ == dsInsert ? pendingAt_ + 1 : current_ + 1;
+}
 
 // The record at a position of the view, the pending insert included.
 const Record *TTable::recordAt(int index) const
 {
+    ensureFresh();
     if (state_ == dsInsert) {
         if (index == pendingAt_)
             return &pending_;
@@ -231,6 +274,7 @@ QVariant TTable::fieldValue(const TField *field) const
 {
     if (field->column_ < 0 || state_ == dsInactive)
         return {};
+    ensureFresh();
     if (state_ == dsEdit || state_ == dsInsert)
         return pending_.values[size_t(field->column_)].toVariant();
     return current_ >= 0 ? rows_[size_t(current_)].values[size_t(field->column_)].toVariant() : QVariant();

@@ -22,6 +22,12 @@
 // moves, opens, posts or cancels, the detail ends its pending edit, applies the value and
 // moves to its first record only when the value differs from the one applied before.
 // Append and Insert fill the link field with the master's value (a change).
+// A table that nothing shows (no control or grid bound to its data sources, no shown
+// detail) reads its view only when it is next looked at (a field read, a move, Eof,
+// IsEmpty, RecordCount, a detail asking for its master's value, ...), when it opens as
+// when its master moves; a pending edit still ends at once. It then holds the same
+// records, flags and current record as if it had read at once, without a query at each
+// opening and each move of the master.
 //
 // Bookmarks: a stored record's identity (its row id in the file). It survives re-reads of
 // the view, filters and the deletion of other records, so a list of chosen records (a
@@ -99,8 +105,8 @@ public:
 
     TDataSetState State() const { return state_; }
     bool Modified() const { return modified_; }
-    bool Bof() const { return bof_; }
-    bool Eof() const { return eof_; }
+    bool Bof() const;
+    bool Eof() const;
     // No record in the view; a record being inserted counts as a record.
     bool IsEmpty() const;
     // Records in the view (the pending insert included) and the current one, 1-based;
@@ -159,6 +165,8 @@ private:
     void checkCanModify() const;
     std::shared_ptr<TableFile> openFile() const;
     void openTable();
+    void leaveUnread();
+    bool watched() const;
     void closeTable();
     void releaseFile();
     void bindFields();
@@ -177,10 +185,18 @@ private:
     void postRecord();
     void dropPending();
     void readView(bool toFirst);
+    SqlStatement &viewQuery(bool ranged);
+    // Reads the view now when a move of the master left it to be read later.
+    void ensureFresh() const;
+    void readStaleView();
+    // Before this program writes the file: every view of it still to be read reads now,
+    // so that it shows the file as it stood when its master moved.
+    static void settleViews(const TableFile &file);
     TField *filterField() const;
     void setCurrent(int index, bool bof, bool eof);
     void followMaster();
     std::optional<QVariant> masterValue() const;    // nullopt: no open master (all records)
+    std::optional<QVariant> masterValueAtFirst() const;
     void afterEmptied();
     void setState(TDataSetState state);
 
@@ -202,7 +218,7 @@ private:
     bool filtered_ = false;
 
     std::shared_ptr<TableFile> file_;
-    SqlStatement *viewQuery_ = nullptr;     // prepared once per open, owned by the file
+    SqlStatement *viewQuery_ = nullptr;     // prepared at the first read, owned by the file
     SqlStatement *rangeQuery_ = nullptr;
     std::vector<TField *> fields_;
     std::vector<QString> columns_;       // the bound file columns, one per field
@@ -218,5 +234,10 @@ private:
     bool modified_ = false;
     bool defaultFields_ = false;
     std::optional<QVariant> appliedRange_;
+    bool stale_ = false;                 // the view is to be read again before it is looked at
+    bool staleToFirst_ = false;          // a move of the master changed its range
+    bool staleKeptLast_ = false;         // the last move kept it
+    bool rangePending_ = false;          // opened before its master was read: the range is
+                                         // the master's first record's value
     std::vector<TDataSource *> sources_;
 };

@@ -26,6 +26,7 @@ void TTable::setState(TDataSetState state)
 void TTable::Append()
 {
     checkCanModify();
+    ensureFresh();
     endPendingEdit();
     startInsert(true);
 }
@@ -33,6 +34,7 @@ void TTable::Append()
 void TTable::Insert()
 {
     checkCanModify();
+    ensureFresh();
     endPendingEdit();
     startInsert(false);
 }
@@ -62,6 +64,7 @@ void TTable::Edit()
     checkCanModify();
     if (state_ == dsEdit || state_ == dsInsert)
         return;
+    ensureFresh();
     if (rows_.empty()) {
         startInsert(true);
         return;
@@ -96,6 +99,7 @@ void TTable::Post()
 // Stores the pending record in one transaction; a refusal keeps the mode and the values.
 void TTable::postRecord()
 {
+    settleViews(*file_);
     try {
         if (state_ == dsInsert) {
             rows_.insert(rows_.begin() + pendingAt_, file_->insert(columns_, pending_.values));
@@ -135,9 +139,11 @@ void TTable::Delete()
         Cancel();
         return;
     }
+    ensureFresh();
     if (rows_.empty())
         fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
     checkCanModify();
+    settleViews(*file_);
     try {
         file_->remove(columns_, {rows_[size_t(current_)]});
     } catch (const EDatabaseError &error) {
@@ -154,6 +160,7 @@ void TTable::DeleteRecords(const std::vector<TBookmark> &bookmarks)
 {
     checkActive();
     endPendingEdit();
+    ensureFresh();
     if (rows_.empty())
         fail(QStringLiteral("Cannot perform this operation on an empty dataset"));
     checkCanModify();
@@ -165,6 +172,7 @@ void TTable::DeleteRecords(const std::vector<TBookmark> &bookmarks)
             records.push_back(record);
     if (records.empty())
         return;
+    settleViews(*file_);
     try {
         file_->remove(columns_, records);
     } catch (const EDatabaseError &error) {
@@ -201,6 +209,7 @@ void TTable::EmptyTable()
 
 void TTable::afterEmptied()
 {
+    stale_ = staleToFirst_ = staleKeptLast_ = false;
     rows_.clear();
     dropPending();
     setCurrent(-1, true, true);

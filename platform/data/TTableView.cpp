@@ -18,10 +18,14 @@ void TTable::setCurrent(int index, bool bof, bool eof)
 // evaluated here on the values read.
 void TTable::readView(bool toFirst)
 {
+    if (rangePending_) {
+        appliedRange_ = masterValue();
+        rangePending_ = false;
+    }
     const qint64 keyBefore = current_ >= 0 ? rows_[size_t(current_)].key : 0;
     const int indexBefore = current_;
     try {
-        rows_ = file_->select(appliedRange_ ? *rangeQuery_ : *viewQuery_, columns_.size(), appliedRange_);
+        rows_ = file_->select(viewQuery(appliedRange_.has_value()), columns_.size(), appliedRange_);
     } catch (const EDatabaseError &error) {
         fail(error.Message());
     }
@@ -31,6 +35,7 @@ void TTable::readView(bool toFirst)
             return !filter_->matches(field->textOf(record.values[size_t(field->column_)].toVariant()));
         });
     }
+    stale_ = staleToFirst_ = staleKeptLast_ = false;
     if (toFirst || rows_.empty()) {
         setCurrent(0, true, false);
         return;
@@ -38,6 +43,56 @@ void TTable::readView(bool toFirst)
     const auto same = std::find_if(rows_.begin(), rows_.end(), [&](const Record &r) { return r.key == keyBefore; });
     const int index = same != rows_.end() ? int(same - rows_.begin()) : std::min(indexBefore, int(rows_.size()) - 1);
     setCurrent(std::max(index, 0), false, false);
+}
+
+// Prepared when the view is first read, then kept while the table is open.
+SqlStatement &TTable::viewQuery(bool ranged)
+{
+    SqlStatement *&query = ranged ? rangeQuery_ : viewQuery_;
+    if (query == nullptr)
+        query = &file_->viewQuery(columns_, linkColumnName_, ranged);
+    return *query;
+}
+
+// Tables are never const objects; a const reader may have to read the view first.
+void TTable::ensureFresh() const
+{
+    if (stale_)
+        const_cast<TTable *>(this)->readStaleView();
+}
+
+// As if read at each move of the master: at the first record when one of the moves
+// changed the range, and with the flags a later move that kept it leaves.
+void TTable::readStaleView()
+{
+    const bool toFirst = staleToFirst_;
+    const bool keptLast = staleKeptLast_;
+    readView(toFirst);
+    if (toFirst && keptLast)
+        setCurrent(current_, false, false);
+}
+
+void TTable::settleViews(const TableFile &file)
+{
+    for (TTable *table : file.tables()) {
+        try {
+            table->ensureFresh();
+        } catch (const EDatabaseError &) {
+            // Left to be read later: its own reader will meet the error.
+        }
+    }
+}
+
+bool TTable::Bof() const
+{
+    ensureFresh();
+    return bof_;
+}
+
+bool TTable::Eof() const
+{
+    ensureFresh();
+    return eof_;
 }
 
 TField *TTable::filterField() const { return FieldByName(filter_->fieldName()); }
@@ -50,6 +105,7 @@ std::optional<QVariant> TTable::masterValue() const
     const TTable *master = source ? source->DataSet() : nullptr;
     if (master == nullptr || linkColumnName_.isEmpty() || !master->Active())
         return std::nullopt;
+    master->ensureFresh();
     if (master->state_ == dsInsert || master->current_ < 0)
         return QVariant();
     const TField *field = master->FieldByName(masterFields_);
@@ -58,14 +114,40 @@ std::optional<QVariant> TTable::masterValue() const
     return value;
 }
 
+// The master's value on its first record: where it stood when this table opened unread.
+std::optional<QVariant> TTable::masterValueAtFirst() const
+{
+    const TDataSource *source = masterSource_.data();
+    const TTable *master = source ? source->DataSet() : nullptr;
+    if (master == nullptr || !master->Active())
+        return masterValue();
+    master->ensureFresh();
+    if (master->rows_.empty())
+        return QVariant();
+    const TField *field = master->FieldByName(masterFields_);
+    return master->rows_.front().values[size_t(field->column_)].toVariant();
+}
+
 void TTable::followMaster()
 {
     if (!Active())
         return;
     endPendingEdit();
+    if (rangePending_) {
+        appliedRange_ = masterValueAtFirst();
+        rangePending_ = false;
+    }
     const std::optional<QVariant> range = masterValue();
     const bool changed = range != appliedRange_;
     appliedRange_ = range;
+    if (!watched()) {
+        // Nobody to tell: the view is read when it is next looked at.
+        stale_ = true;
+        staleToFirst_ = staleToFirst_ || changed;
+        staleKeptLast_ = !changed;
+        return;
+    }
+    ensureFresh();
     readView(changed);
     notifyDataSetChanged(true);
 }
@@ -94,6 +176,7 @@ void TTable::First()
 void TTable::Last()
 {
     checkActive();
+    ensureFresh();
     endPendingEdit();
     setCurrent(int(rows_.size()) - 1, false, true);
     notifyDataSetChanged(true);
@@ -102,6 +185,7 @@ void TTable::Last()
 void TTable::Next()
 {
     checkActive();
+    ensureFresh();
     endPendingEdit();
     if (current_ + 1 >= int(rows_.size())) {
         eof_ = true;
@@ -114,6 +198,7 @@ void TTable::Next()
 void TTable::Prior()
 {
     checkActive();
+    ensureFresh();
     endPendingEdit();
     if (current_ <= 0) {
         bof_ = true;
@@ -126,6 +211,7 @@ void TTable::Prior()
 void TTable::setRecNo(int recNo)
 {
     checkActive();
+    ensureFresh();
     endPendingEdit();
     if (rows_.empty())
         return;
@@ -136,6 +222,7 @@ void TTable::setRecNo(int recNo)
 void TTable::Refresh()
 {
     checkActive();
+    ensureFresh();
     endPendingEdit();
     readView(false);
     notifyDataSetChanged(true);
@@ -143,6 +230,7 @@ void TTable::Refresh()
 
 TBookmark TTable::BookmarkAt(int index) const
 {
+    ensureFresh();
     const Record *record = state_ == dsInactive ? nullptr : recordAt(index);
     return record ? record->key : 0;
 }
@@ -150,6 +238,7 @@ TBookmark TTable::BookmarkAt(int index) const
 bool TTable::GotoBookmark(TBookmark bookmark)
 {
     checkActive();
+    ensureFresh();
     endPendingEdit();
     const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Record &r) { return r.key == bookmark; });
     if (bookmark == 0 || found == rows_.end())
@@ -162,6 +251,7 @@ bool TTable::GotoBookmark(TBookmark bookmark)
 bool TTable::Locate(const QString &fieldName, const QVariant &value)
 {
     checkActive();
+    ensureFresh();
     const TField *field = FieldByName(fieldName);
     endPendingEdit();
     const bool number = field->DataType() != TFieldType::ftString && field->DataType() != TFieldType::ftDate

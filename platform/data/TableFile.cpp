@@ -3,19 +3,11 @@
 #include "data/EDatabaseError.h"
 #include "data/SqlStatement.h"
 
-#include <QFileInfo>
-
 #include <sqlite3.h>
 
 #include <algorithm>
 
 namespace {
-
-std::map<QString, std::weak_ptr<TableFile>> &openFiles()
-{
-    static std::map<QString, std::weak_ptr<TableFile>> files;
-    return files;
-}
 
 QString table() { return quoteIdentifier(QString::fromLatin1(TableFile::kTableName)); }
 
@@ -49,30 +41,16 @@ Record recordOf(SqlStatement &statement, size_t columns)
 
 } // namespace
 
-std::shared_ptr<TableFile> TableFile::open(const QString &path)
+TableFile::TableFile(sqlite3 *db, const QString &path, const QString &fileName)
+    : db_(db), path_(path), health_{fileName, false}
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw EDatabaseError(QStringLiteral("Table file '%1' does not exist").arg(path));
-    const QString key = info.canonicalFilePath();
-    if (auto shared = openFiles()[key].lock())
-        return shared;
-
-    sqlite3 *db = nullptr;
-    // Read and write, never create: a missing or foreign file must stay as it is.
-    const int rc = sqlite3_open_v2(key.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    std::shared_ptr<TableFile> file(new TableFile(db, info.fileName()));
-    if (rc != SQLITE_OK)
-        throw EDatabaseError(QStringLiteral("Cannot open table file '%1': %2").arg(path, sqliteMessage(db)));
-    file->check();
-    openFiles()[key] = file;
-    return file;
 }
-
-TableFile::TableFile(sqlite3 *db, const QString &fileName) : db_(db), fileName_(fileName) {}
 
 TableFile::~TableFile()
 {
+    // Damage found in this run outlives the file object: a later opening refuses writes too.
+    if (health_.damaged)
+        damagedFiles().insert(path_);
     statements_.clear();
     sqlite3_close_v2(db_);
     for (auto it = openFiles().begin(); it != openFiles().end();) {
@@ -83,41 +61,16 @@ TableFile::~TableFile()
     }
 }
 
-// Only reads: a file that is not a valid table file is reported and left untouched.
-void TableFile::check()
+std::shared_ptr<TableFile> TableFile::find(const QString &path)
 {
-    sqlite3_busy_timeout(db_, 5000);
-    QString problem;
-    try {
-        problem = damage();
-        if (problem.isEmpty())
-            readColumns();
-    } catch (const EDatabaseError &error) {
-        problem = error.Message();
-    }
-    if (problem.isEmpty() && columns_.empty())
-        problem = QStringLiteral("it holds no table");
-    if (!problem.isEmpty())
-        throw EDatabaseError(QStringLiteral("'%1' is not a valid table file: %2").arg(fileName_, problem));
-    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
-    exec("PRAGMA synchronous=FULL");
+    const auto it = openFiles().find(path);
+    return it == openFiles().end() ? nullptr : it->second.lock();
 }
 
-// Pages that do not check out: a truncated or overwritten file.
-QString TableFile::damage()
+void TableFile::refuseWhenDamaged() const
 {
-    SqlStatement quick(db_, QStringLiteral("PRAGMA quick_check(1)"));
-    if (!quick.step() || quick.columnText(0) != QLatin1String("ok"))
-        return QStringLiteral("the file is damaged");
-    return {};
-}
-
-void TableFile::readColumns()
-{
-    SqlStatement info(db_, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1)"));
-    info.bind(1, QString::fromLatin1(kTableName));
-    while (info.step())
-        columns_.push_back({info.columnText(0), FieldTypes::parseDeclaration(info.columnText(1), info.columnInt(2) > 0)});
+    if (health_.damaged)
+        throw EDatabaseError(QStringLiteral("'%1' is damaged: nothing more is written to it").arg(health_.fileName));
 }
 
 sqlite3 *TableFile::connection() const
@@ -125,18 +78,15 @@ sqlite3 *TableFile::connection() const
     if (db_ == nullptr)
         throw EDatabaseError(
             QStringLiteral("'%1' was closed after a change that could not be undone; start the program again")
-                .arg(fileName_));
+                .arg(health_.fileName));
     return db_;
 }
 
 void TableFile::exec(const char *sql)
 {
-    char *error = nullptr;
-    if (sqlite3_exec(connection(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db_));
-        sqlite3_free(error);
-        throw EDatabaseError(message);
-    }
+    sqlite3 *db = connection();
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwSqliteError(db, &health_);
 }
 
 SqlStatement &TableFile::statement(const QString &sql)
@@ -144,13 +94,14 @@ SqlStatement &TableFile::statement(const QString &sql)
     sqlite3 *db = connection();
     auto &slot = statements_[sql];
     if (!slot)
-        slot = std::make_unique<SqlStatement>(db, sql);
+        slot = std::make_unique<SqlStatement>(db, sql, &health_);
     return *slot;
 }
 
 // BEGIN IMMEDIATE takes the write lock at once, so two programs never interleave.
 template <typename Work> auto TableFile::transaction(Work work)
 {
+    refuseWhenDamaged();
     exec("BEGIN IMMEDIATE");
     try {
         auto result = work();
@@ -178,7 +129,7 @@ void TableFile::rollback(const char *cause)
     closeConnection();
     throw EDatabaseError(QStringLiteral("%1; undoing the change failed (%2), so '%3' is closed until the program "
                                         "starts again")
-                             .arg(QString::fromUtf8(cause), failure, fileName_));
+                             .arg(QString::fromUtf8(cause), failure, health_.fileName));
 }
 
 // The statements stay (the tables hold them) but let go of the connection, so it really closes.
@@ -193,7 +144,7 @@ void TableFile::closeConnection()
 EDatabaseError TableFile::misbehaves(const QString &what) const
 {
     return EDatabaseError(
-        QStringLiteral("'%1' does not behave as a table file: %2; nothing was changed").arg(fileName_, what));
+        QStringLiteral("'%1' does not behave as a table file: %2; nothing was changed").arg(health_.fileName, what));
 }
 
 void TableFile::bindRecord(SqlStatement &query, const Record &record, int first)

@@ -3,22 +3,29 @@
 // indexes. Every table component of the same file shares one TableFile (one
 // connection), so what one posts the others read, and emptying reaches them all.
 //
+// Opening checks what costs the same on any file (the header against the file's size,
+// the schema, the columns); a damaged page that this does not see is found when it is
+// read or written: the error names the file, and the file is not written again in this
+// run.
+//
 // Errors are EDatabaseError with plain messages; the table component adds its name.
 
 #include "data/EDatabaseError.h"
 #include "data/FieldType.h"
 #include "data/Record.h"
+#include "data/SqlStatement.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 struct sqlite3;
-class SqlStatement;
 class TTable;
 
 class TableFile
@@ -35,11 +42,15 @@ public:
     // The shared file object for `path`, opening and checking the file when no table has
     // it open: the file must exist and be a valid table file; it is never created.
     static std::shared_ptr<TableFile> open(const QString &path);
+    // Opens and checks these files on another thread, so that the tables that open them
+    // later find them ready. A file that fails there is opened again by its table, which
+    // then meets the failure itself.
+    static void openAhead(const QStringList &paths);
     ~TableFile();
     TableFile(const TableFile &) = delete;
     TableFile &operator=(const TableFile &) = delete;
 
-    const QString &fileName() const { return fileName_; }
+    const QString &fileName() const { return health_.fileName; }
     bool readOnly() const { return readOnly_; }
     const std::vector<Column> &columns() const { return columns_; }
     const Column *findColumn(const QString &name) const;        // letter case ignored
@@ -72,11 +83,20 @@ public:
     std::vector<TTable *> tables() const { return tables_; }
 
 private:
-    TableFile(sqlite3 *db, const QString &fileName);
+    TableFile(sqlite3 *db, const QString &path, const QString &fileName);
     void check();
-    QString damage();
+    void checkSchema();
+    void checkSize();
     void readColumns();
     sqlite3 *connection() const;
+    void refuseWhenDamaged() const;
+    // Opening by canonical path (any thread); `path` as the table gave it, for messages.
+    static std::shared_ptr<TableFile> openChecked(const QString &key, const QString &path);
+    static std::shared_ptr<TableFile> takeAhead(const QString &key);
+    // The open file object of a canonical path, if any.
+    static std::shared_ptr<TableFile> find(const QString &path);
+    static std::map<QString, std::weak_ptr<TableFile>> &openFiles();
+    static std::set<QString> &damagedFiles();
     void exec(const char *sql);
     SqlStatement &statement(const QString &sql);
     template <typename Work> auto transaction(Work work);
@@ -89,7 +109,8 @@ private:
     EDatabaseError misbehaves(const QString &what) const;
 
     sqlite3 *db_;                        // null once closed after a failed rollback
-    QString fileName_;
+    QString path_;                       // canonical: the key under which it is shared
+    FileHealth health_;                  // damage found in this run refuses every later write
     bool readOnly_ = false;
     std::vector<Column> columns_;
     std::map<QString, std::unique_ptr<SqlStatement>> statements_;

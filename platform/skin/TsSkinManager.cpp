@@ -5,6 +5,7 @@
 #include "skin/SkinClient.h"
 #include "skin/SkinError.h"
 #include "skin/SkinLocator.h"
+#include "skin/SkinPrefetch.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -83,7 +84,10 @@ void TsSkinManager::reload()
     if (active_ && !skinName_.isEmpty()) {
         // Nothing a skin holds may end the program: whatever fails, the manager draws nothing.
         try {
-            original_ = SkinLocator::load(skinDirectory_, skinName_);
+            if (auto ready = SkinPrefetch::take(skinDirectory_, skinName_))
+                original_ = std::move(ready);
+            else
+                original_ = SkinLocator::load(skinDirectory_, skinName_);
             recolour();
         } catch (const ESkinError &e) {
             lastError_ = e.Message();

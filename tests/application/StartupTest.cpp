@@ -2,6 +2,7 @@
 // fails, checked on the real program.
 #include "tests/application/ProgramFixture.h"
 
+#include "application/Startup.h"
 #include "application/Unit1.h"
 #include "application/Unit10.h"
 #include "application/Unit2.h"
@@ -36,6 +37,11 @@ TEST_F(StartupTest, FormsAreBuiltWithTheirTablesOpenAndNoneShown)
     for (TTable *table : {Form9->Table1, Form1->Table1, Form1->Table2, Form1->Table3, Form1->Table7, Form3->Table4,
                           Form5->Table1, Form6->Table1})
         EXPECT_TRUE(table->Active()) << table->objectName().toStdString();
+    // Every table file the forms open is among those opened ahead.
+    for (TForm *form : forms)
+        for (const TTable *table : form->findChildren<TTable *>())
+            EXPECT_TRUE(tableFilesOfTheForms().contains(QDir(table->DatabaseName()).filePath(table->TableName())))
+                << table->TableName().toStdString();
     // The report views follow the main window's current worker.
     EXPECT_EQ(Form5->Table1->RecordCount(), Form1->Table3->RecordCount());
     // The login's buttons are drawn by a manager of the main window, built after it.
@@ -88,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Table1: Field 'Pass' not found."},
         // ... then the main window's tables, in its order.
         FailureCase{"WorkersWithoutCategory", "emp.db", "ALTER TABLE records DROP COLUMN Sinf",
-                    "Table2: Field 'Sinf' not found."}),
+                    "Table2: Field 'Sinf' not found."},
+        // A file that could act on every write is not taken for a table file.
+        FailureCase{"OrdersWithATrigger", "ordre_mission.DB",
+                    "CREATE TRIGGER gone AFTER INSERT ON records BEGIN DELETE FROM records; END",
+                    "Table3: 'ordre_mission.DB' is not a valid table file: it holds the trigger 'gone'."}),
     [](const auto &param) { return std::string(param.param.what); });
 
 } // namespace

@@ -180,4 +180,23 @@ TEST(Image, OnClickOnALeftPressAndReleaseOnIt)
     EXPECT_EQ(clicks.count(), 2);
 }
 
+// An embedded picture waits to be decoded until it is needed, and is then the same
+// picture; one that is not there is refused at once.
+TEST(Image, AnEmbeddedPictureIsTheSameWhenDecodedLater)
+{
+    const QString resource = QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png");
+    QWidget parent;
+    parent.resize(80, 80);
+    TImage image(&parent);
+    image.setGeometry(0, 0, 80, 80);
+    image.loadPicture(resource);
+    image.setTransparent(true);
+    EXPECT_EQ(image.pictureRect(), QRect(0, 0, 64, 64));
+    EXPECT_EQ(image.Picture(), loadPicture(resource));
+    const QImage shot = parent.grab().toImage();
+    EXPECT_NE(shot.pixel(32, 32), parent.grab().toImage().pixel(79, 79)); // the logo is drawn
+
+    EXPECT_THROW(image.loadPicture(QStringLiteral(":/no/such/picture.png")), EInvalidGraphic);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -159,6 +160,9 @@ TEST_P(TwoCopyDelete, IsRefusedAndDeletesNothingMore)
     addWorker(emp, "b");
     addWorker(emp, "c");
     ASSERT_TRUE(emp->Locate("Nom_prenom", c.current));
+    // This copy looks at the worker's orders, as the order list does; a view nobody looks
+    // at would read them only when first asked.
+    EXPECT_EQ(orderTable->FieldByName("Num_o_me")->AsString(), std::strcmp(c.current, "a") == 0 ? "1" : "");
     c.before(emp);
     const TDataSetState stateBefore = emp->State();
 

@@ -3,6 +3,8 @@
 #include "skin/SkinArchive.h"
 #include "skin/SkinError.h"
 #include "skin/SkinFormat.h"
+#include "skin/SkinLocator.h"
+#include "skin/SkinPrefetch.h"
 #include "skin/TsPanel.h"
 #include "skin/TsSkinManager.h"
 #include "tests/skin/SkinFixture.h"
@@ -45,6 +47,29 @@ TEST_F(InTempCwd, PackedSkinIsFoundRelativeToTheWorkingDirectory)
     ASSERT_TRUE(manager.isSkinned()) << manager.lastError().toStdString();
     ASSERT_NE(manager.section(QStringLiteral("PANEL")), nullptr);
     EXPECT_EQ(manager.section(QStringLiteral("PANEL"))->normal.color, QColor(0xee, 0xf3, 0xf9));
+}
+
+// A skin read ahead is the skin a manager would read, handed out as often as it was asked
+// for; a skin that cannot be read fails the manager just the same.
+TEST_F(InTempCwd, SkinsReadAheadAreTheSkinsReadLater)
+{
+    SkinFixture::writePacked(skinsDir(), QStringLiteral("Acryl"), SkinFixture::sourceFiles(QStringLiteral("Acryl")));
+    const QString dir = QStringLiteral("..\\Velno\\Skins");
+    SkinPrefetch::start(dir, {QStringLiteral("Acryl"), QStringLiteral("Acryl"), QStringLiteral("Missing")});
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<SkinData> ahead = SkinPrefetch::take(dir, QStringLiteral("Acryl"));
+        ASSERT_TRUE(ahead.has_value());
+        EXPECT_EQ(ahead->section(QStringLiteral("PANEL"))->normal.color,
+                  SkinLocator::load(dir, QStringLiteral("Acryl")).section(QStringLiteral("PANEL"))->normal.color);
+    }
+    EXPECT_FALSE(SkinPrefetch::take(dir, QStringLiteral("Acryl")).has_value()); // asked for twice only
+
+    TsSkinManager manager;
+    manager.setSkinDirectory(dir);
+    manager.setSkinName(QStringLiteral("Missing"));
+    EXPECT_FALSE(manager.isSkinned());
+    EXPECT_TRUE(manager.lastError().contains(QStringLiteral("not found")));
+    EXPECT_FALSE(SkinPrefetch::take(dir, QStringLiteral("Missing")).has_value());
 }
 
 TEST_F(InTempCwd, FolderSkinIsFoundRelativeToTheProgramFolderOnly)
