@@ -7,6 +7,7 @@
 namespace Colours {
 
 inline const QColor clBlack(0, 0, 0);
+inline const QColor clWhite(255, 255, 255);
 inline const QColor clBlue(0, 0, 255);
 inline const QColor clRed(255, 0, 0);
 inline const QColor clMaroon(128, 0, 0);

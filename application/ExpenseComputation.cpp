@@ -45,11 +45,15 @@ Money amount(int count, Money rate, int percent)
 
 Money total(Money transport, Money lodging, Money meals)
 {
-    qint64 sum = 0;
-    if (__builtin_add_overflow(lodging.count(), meals.count(), &sum)
-        || __builtin_add_overflow(transport.count(), sum, &sum))
+    return sum(transport, sum(lodging, meals));
+}
+
+Money sum(Money a, Money b)
+{
+    qint64 result = 0;
+    if (__builtin_add_overflow(a.count(), b.count(), &result))
         overflow();
-    return Money::fromCount(sum);
+    return Money::fromCount(result);
 }
 
 } // namespace ExpenseComputation

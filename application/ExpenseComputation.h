@@ -23,4 +23,7 @@ Money amount(int count, Money rate, int percent);
 // transport + (lodging + meals); beyond the range of money it raises.
 Money total(Money transport, Money lodging, Money meals);
 
+// a + b; beyond the range of money it raises, as total does.
+Money sum(Money a, Money b);
+
 } // namespace ExpenseComputation

@@ -313,6 +313,8 @@ public:
     void sBitBtn16Click(QObject *Sender);
     void sComboBox1Change(QObject *Sender);
     void CheckBox1Click(QObject *Sender);
+    // The statement preview.
+    void sBitBtn19Click(QObject *Sender);
 
 private:
     void createSkinning();

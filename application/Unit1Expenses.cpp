@@ -1,18 +1,59 @@
 // The expenses panel's handlers: add, modify and delete an order, the month filter,
-// cancel, OK with the expense computation, the means of transport and the reduction box.
+// cancel, OK with the expense computation, the means of transport, the reduction box and
+// the statement preview.
 #include "application/Unit1.h"
 
 #include "app/Application.h"
+#include "application/Colours.h"
 #include "application/ExpenseComputation.h"
 #include "application/OrderLists.h"
+#include "application/PreviewInTurn.h"
+#include "application/StatementAmount.h"
+#include "application/Unit5.h"
+#include "application/Unit6.h"
+#include "application/reports/ReportTexts.h"
 #include "controls/CheckBox.h"
 #include "controls/DateTimePicker.h"
 #include "controls/Label.h"
+#include "data/FilterExpression.h"
 #include "data/TTable.h"
 #include "dbcontrols/TDBEdit.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
+#include "skin/TsEdit.h"
 #include "skin/TsPanel.h"
+
+namespace {
+
+// The sum of the Total of every order from the current one to the end of the view that
+// `filter` admits, matched as the data layer matches a view's filter; exact to the
+// ten-thousandth. The table is left on its last order.
+Money admittedTotal(TTable *orders, TField *total, const QString &filter)
+{
+    const FilterExpression admits = FilterExpression::parse(filter);
+    const TField *compared = orders->FieldByName(admits.fieldName());
+    Money admitted;
+    for (; !orders->Eof(); orders->Next())
+        if (admits.matches(compared->AsString()))
+            admitted = ExpenseComputation::sum(admitted, total->AsCurrency());
+    return admitted;
+}
+
+// Names the print jobs of a report after the report, the worker that it shows when it is
+// built (for a preview or a print) and the month that its view is filtered to.
+void nameJobs(TQuickRep *report, const QString &reportName, const QString &month, const TField *name,
+              const TField *surname)
+{
+    report->BeforePrint = [=](TQuickRep *sender) {
+        QStringList parts{reportName};
+        if (const QString worker = (name->AsString() + u' ' + surname->AsString()).trimmed(); !worker.isEmpty())
+            parts << worker;
+        parts << month;
+        sender->JobTitle = parts.join(QStringLiteral(" - "));
+    };
+}
+
+} // namespace
 
 void TForm1::bindExpensesHandlers()
 {
@@ -25,6 +66,7 @@ void TForm1::bindExpensesHandlers()
     Application->bind(sComboBox1, &TsComboBox::OnChange, this, &TForm1::sComboBox1Change);
     Application->bind(sComboBox2, &TsComboBox::OnChange, this, &TForm1::sComboBox1Change);
     Application->bind(CheckBox1, &TCheckBox::OnClick, this, &TForm1::CheckBox1Click);
+    Application->bind(sBitBtn19, &QAbstractButton::clicked, this, &TForm1::sBitBtn19Click);
 }
 
 // Add: a new order of the current worker; the month, the means, the dates and the
@@ -125,4 +167,38 @@ void TForm1::CheckBox1Click(QObject *)
         Label15->setVisible(false);
         Table3TAKHFID->setAsInteger(0);
     }
+}
+
+// The statement preview: both reports restricted to the typed month of the current worker,
+// the worker's rate group on the statement, the month's total in words; then the statement
+// and, once its window closes, the month's mission table.
+void TForm1::sBitBtn19Click(QObject *)
+{
+    Table3->Open();
+    Table3->First();
+    for (TQRExpr *amount : amountExpressions(*Form6))
+        amount->Font.Color = Colours::clWhite;
+    const QString month = sComboBox3->Text();
+    if (month.isEmpty())
+        throw Exception(QStringLiteral("حدد الشهر لمعاينة حالة الأمر بالمهمة"));
+    const QString filter = QStringLiteral("Moin='") + month + QStringLiteral("*'");
+    for (TTable *orders : {Form5->Table1, Form6->Table1}) {
+        orders->setFilter(filter);
+        orders->setFiltered(true);
+    }
+    nameJobs(Form6->QuickRep1, ReportTexts::statementName(), month, Table2Nom_prenom, Table2Prenom);
+    nameJobs(Form5->QuickRep1, ReportTexts::monthTableName(), month, Table2Nom_prenom, Table2Prenom);
+
+    // A category below C takes group 1; every other one, C included, group 2.
+    const int group = Table2Sinf->AsInteger() < Table1C->AsInteger() ? 1 : 2;
+    Form6->QRLabel59->Caption = (group == 1 ? Table1A_b : Table1C_d)->AsString();
+    Form6->QRLabel60->Caption = (group == 1 ? Table1A_b1 : Table1C_d1)->AsString();
+    for (TQRExpr *amount : rateGroupExpressions(*Form6, group))
+        amount->Font.Color = Colours::clBlack;
+
+    // The statement's orders, whatever month the list shows.
+    const Money total = admittedTotal(Table3, Table3Total, filter);
+    Edit2013->setText(StatementAmount::text(total));
+    Form6->QRLabel62->Caption = StatementAmount::line(total);
+    previewInTurn({Form6->QuickRep1, Form5->QuickRep1});
 }

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QUuid>
 
-Workplace::Workplace(const QString &skinsFolder) : previous_(QDir::currentPath())
+Workplace::Workplace(const QString &skinsFolder, Data data) : previous_(QDir::currentPath())
 {
     QDir(root_.path()).mkpath(QStringLiteral("bin"));
     QDir(root_.path()).mkpath(QStringLiteral("Velno"));
@@ -16,7 +16,10 @@ Workplace::Workplace(const QString &skinsFolder) : previous_(QDir::currentPath()
     DataFolder::create(dataFolder());
     DataFolder::writeAccounts(dataFolder(), {{QStringLiteral("admin"), QUuid::createUuid().toString()},
                                              {QStringLiteral("clrk"), QUuid::createUuid().toString()}});
-    DataFolder::writeDemoData(dataFolder());
+    if (data == LongestValues)
+        DataFolder::writeLongestValues(dataFolder(), QStringLiteral("جانفي"));
+    else
+        DataFolder::writeDemoData(dataFolder());
 }
 
 Workplace::~Workplace() { QDir::setCurrent(previous_); }

@@ -9,9 +9,13 @@
 class Workplace
 {
 public:
-    // Makes the folders and the demo data; nobody logs in, so the accounts' passwords
-    // are random and thrown away. `skinsFolder` is the build's Velno/Skins.
-    explicit Workplace(const QString &skinsFolder);
+    // The demo data, or instead the longest values the reports print: one worker and one
+    // order of "جانفي".
+    enum Data { Demo, LongestValues };
+
+    // Makes the folders and the data; nobody logs in, so the accounts' passwords are
+    // random and thrown away. `skinsFolder` is the build's Velno/Skins.
+    explicit Workplace(const QString &skinsFolder, Data data = Demo);
     // Puts the previous working directory back.
     ~Workplace();
     Workplace(const Workplace &) = delete;

@@ -111,6 +111,16 @@ QString monthTableColumnTitle(int column)
     return column >= 1 && column <= 15 ? titles[column - 1] : QString();
 }
 
+QString statementName()
+{
+    return u"حالة الأمر بالمهمة"_s;
+}
+
+QString monthTableName()
+{
+    return u"المهام والتنقلات"_s;
+}
+
 QString monthTableTotalCaption()
 {
     return u"المجموع : .................................................................."_s;

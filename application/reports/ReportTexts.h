@@ -11,4 +11,9 @@ QString monthTableColumnTitle(int column);              // 1 .. 15, in reading o
 QString monthTableTotalCaption();
 QString monthTableExpression(const QString &component); // QRExpr1, QRExpr2
 
+// The reports' names for their print jobs, in the program's own words: the statement as
+// the preview's refusal names it, the month table as the expenses panel's header.
+QString statementName();
+QString monthTableName();
+
 } // namespace ReportTexts

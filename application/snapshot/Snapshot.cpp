@@ -1,7 +1,9 @@
 // korvat-snapshot <outdir>: renders every window of the program, on a demonstration
-// data folder of its own, to PNG files for review. Run on an X11 display with a window
-// manager (QT_QPA_PLATFORM=xcb), it also takes the screen round the main window and the
-// restored preview window, as the manager shows them.
+// data folder of its own, to PNG files for review; the two reports as the statement
+// preview's button opens them, for the demo's first worker in January and again over the
+// longest values their fields hold. Run on an X11 display with a window manager
+// (QT_QPA_PLATFORM=xcb), it also takes the screen round the main window and the restored
+// preview window, as the manager shows them.
 #include "app/Application.h"
 #include "application/Startup.h"
 #include "application/Unit1.h"
@@ -18,7 +20,9 @@
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "regional/Regional.h"
+#include "report/QROutput.h"
 #include "report/QRPreview.h"
+#include "report/QRPreviewWatch.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsPageControl.h"
 #include "skin/TsSkinManager.h"
@@ -27,6 +31,7 @@
 #include "skin/TsTitleBar.h"
 #include "skin/TsTrackBar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -254,28 +259,37 @@ void snapshotReferenceEditor(const QString &out)
     Form1->sSpeedButton3->click();
 }
 
-// Both reports as their layouts stand, over the main window's current worker: the month,
-// the rate group's captions and colours and the amount in words are the statement
-// preview's to set.
-void snapshotReports(const QString &out)
+// Presses a button whose command previews reports and waits on each window, as the
+// operator does: `look` sees each window once it has painted its first page, then it closes.
+void pressAndLook(QAbstractButton *button, const std::function<void(TQRStandardPreview *, int)> &look)
 {
-    Form6->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-statement"));
-    Form6->QuickRep1->printToPdf(out + QStringLiteral("/report-statement.pdf"));
-    Form5->QuickRep1->renderPagesToPng(out + QStringLiteral("/report-month"));
-    Form5->QuickRep1->printToPdf(out + QStringLiteral("/report-month.pdf"));
+    int index = 0;
+    QRPreviewWatch watch([&](TQRStandardPreview *window) {
+        look(window, index++);
+        window->close();
+    });
+    button->click();
+}
 
-    // The preview window as the operator sees it, on a 1280 x 800 screen.
-    TQRStandardPreview preview(Form6->QuickRep1, Form6->QuickRep1->buildPages());
-    preview.resize(1280, 800);
-    preview.show();
-    save(&preview, out, QStringLiteral("report-preview"));
-    preview.close();
-    if (underWindowSystem()) {
-        // Restored from maximized: the size it opens with on this screen.
-        TQRStandardPreview restored(Form6->QuickRep1, Form6->QuickRep1->buildPages());
-        restored.show();
-        saveScreen(&restored, out, QStringLiteral("report-preview-restored"));
-    }
+// Both reports through the statement preview's own button, for the current worker and the
+// month the combo reads: the pages each window shows, to PNG and PDF, and the window.
+void snapshotReports(const QString &out, const QString &suffix)
+{
+    Form1->sSpeedButton1->click();
+    pressAndLook(Form1->sBitBtn19, [&](TQRStandardPreview *window, int index) {
+        const QString name = QString::fromLatin1(index == 0 ? "report-statement" : "report-month") + suffix;
+        QROutput::renderPagesToPng(out + u'/' + name, window->pages());
+        QROutput::printToPdf(out + u'/' + name + QStringLiteral(".pdf"), window->pages());
+        if (index == 0 && suffix.isEmpty() && underWindowSystem()) {
+            // Restored from maximized: the size it opens with on this screen.
+            window->showNormal();
+            saveScreen(window, out, QStringLiteral("report-preview-restored"));
+        }
+        // As the operator sees it on a 1280 x 800 screen.
+        window->showNormal();
+        window->resize(1280, 800);
+        save(window, out, name + QStringLiteral("-preview"));
+    });
 }
 
 } // namespace
@@ -294,18 +308,27 @@ int main(int argc, char **argv)
     // Snapshots show the program as an Algerian machine writes numbers, dates and names.
     Regional::setSettings(RegionalSettings::fromLocale(QLocale(QStringLiteral("ar_DZ"))));
     try {
-        const QDir programFolder(QCoreApplication::applicationDirPath());
-        Workplace workplace(programFolder.absoluteFilePath(QStringLiteral("../Velno/Skins")));
+        const QString skins = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../Velno/Skins"));
+        {
+            Workplace workplace(skins);
+            workplace.enter();
+            TApplication application;
+            startProgram();
+            snapshotLogin(out);
+            snapshotMainWindow(out);
+            snapshotWorkerDialog(out);
+            snapshotDialogs(out);
+            snapshotSkins(out);
+            snapshotReferenceEditor(out);
+            snapshotReports(out, QString()); // the demo's first worker, January
+        }
+        // The program again, over the longest values the printed fields hold.
+        Workplace workplace(skins, Workplace::LongestValues);
         workplace.enter();
         TApplication application;
         startProgram();
-        snapshotLogin(out);
-        snapshotMainWindow(out);
-        snapshotWorkerDialog(out);
-        snapshotDialogs(out);
-        snapshotSkins(out);
-        snapshotReferenceEditor(out);
-        snapshotReports(out);
+        Form1->Show();
+        snapshotReports(out, QStringLiteral("-longest"));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "korvat-snapshot: %s\n", error.what());
         return 1;

@@ -4,12 +4,12 @@
 #include "application/Startup.h"
 #include "application/Unit1.h"
 #include "application/Workplace.h"
+#include "bench/application/ProgramBenchMain.h"
 #include "skin/TsTrackBar.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -35,14 +35,4 @@ BENCHMARK(reapplyAfterTrackBarMove)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("FONTCONFIG_FILE", KORVAT_FONTCONFIG_FILE, 0);
-    QApplication platform(argc, argv);
-    initPlatform();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runProgramBenchmarks(argc, argv); }

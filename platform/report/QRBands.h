@@ -8,10 +8,13 @@
 #include <QObject>
 #include <QSizeF>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class TQuickRep;
 class TQRPrintable;
+class TQRStandardPreview;
 struct QRPages;
 
 enum TQRBandType { rbTitle, rbSubDetail, rbSummary };
@@ -72,6 +75,9 @@ public:
     // title, or else its name.
     QString JobTitle;
     QString printJobTitle() const;
+    // Runs at the start of every build of the pages (a preview, a print, a file), so that
+    // what follows the data as it then stands (the job's title, say) is set before it.
+    std::function<void(TQuickRep *Sender)> BeforePrint;
 
     std::vector<TQRBand *> bands() const;
 
@@ -87,4 +93,7 @@ public:
     // Shows the pages in a new preview window and waits until it is closed, or returns
     // at once while the application is ending.
     void Preview();
+    // Builds the pages and shows them in a new preview window (maximized, not modal), then
+    // returns at once: a caller that waits in its own way. The window is the caller's.
+    std::unique_ptr<TQRStandardPreview> ShowPreview();
 };

@@ -125,5 +125,7 @@ private:
 
 QRPages TQuickRep::buildPages()
 {
+    if (BeforePrint)
+        BeforePrint(this);
     return Builder(*this).build();
 }

@@ -8,6 +8,8 @@
 #include "report/QRPrintDialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHash>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +29,18 @@
 
 namespace {
 const QString kFileFilter = QStringLiteral("Report files (*.kvr);;All files (*)");
+
+// The tool bar's icons, read once: the style reads their pictures from its files each
+// time it is asked, a good part of the cost of opening a preview window.
+QIcon standardIcon(QStyle::StandardPixmap which)
+{
+    thread_local QHash<int, QIcon> icons;
+    auto it = icons.constFind(which);
+    if (it == icons.constEnd())
+        it = icons.insert(which, QApplication::style()->standardIcon(which));
+    return *it;
 }
+} // namespace
 
 TQRStandardPreview::TQRStandardPreview(TQuickRep *report, QRPages pages, QWidget *parent)
     : QMainWindow(parent), report_(report), pages_(std::move(pages))
@@ -72,7 +85,7 @@ void TQRStandardPreview::buildToolBar()
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto add = [&](const QString &name, const QString &text, QStyle::StandardPixmap icon,
                          const QKeySequence &key, auto slot) {
-        QAction *a = bar->addAction(icon == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(icon), text);
+        QAction *a = bar->addAction(icon == QStyle::SP_CustomBase ? QIcon() : standardIcon(icon), text);
         a->setObjectName(name);
         a->setShortcut(key);
         connect(a, &QAction::triggered, this, slot);
@@ -250,14 +263,20 @@ void TQRStandardPreview::load()
         guarded([&] { loadFrom(path); });
 }
 
+std::unique_ptr<TQRStandardPreview> TQuickRep::ShowPreview()
+{
+    auto window = std::make_unique<TQRStandardPreview>(this, buildPages());
+    window->showMaximized();
+    return window;
+}
+
 void TQuickRep::Preview()
 {
     if (QCoreApplication::closingDown())
         return;
-    TQRStandardPreview window(this, buildPages());
+    const std::unique_ptr<TQRStandardPreview> window = ShowPreview();
     QEventLoop loop;
-    QObject::connect(&window, &TQRStandardPreview::closed, &loop, &QEventLoop::quit);
-    window.showMaximized();
+    QObject::connect(window.get(), &TQRStandardPreview::closed, &loop, &QEventLoop::quit);
     // Ends when the window closes; QCoreApplication::exit() ends it at once as well.
     loop.exec();
 }

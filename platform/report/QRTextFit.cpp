@@ -310,11 +310,10 @@ struct Choice
     bool elided = false;
 };
 
-Layout fit(const QRPrimitive &p)
+Layout choose(const QRPrimitive &p, const QString &key)
 {
     constexpr qsizetype kMostChoices = 4096;
     thread_local QHash<QString, Choice> choices;
-    const QString key = choiceKey(p);
     if (const auto it = choices.constFind(key); it != choices.constEnd()) {
         Layout l = attempt(p, it->text, it->points, it->condense, it->anywhere);
         l->elided = it->elided;
@@ -324,6 +323,25 @@ Layout fit(const QRPrimitive &p)
     if (choices.size() >= kMostChoices)
         choices.clear();
     choices.insert(key, {l->text->text(), l->points, l->condense, l->anywhere, l->elided});
+    return l;
+}
+
+// The laid-out text itself, kept for the next paint of the same text in the same place
+// (a preview repaints, the same report is previewed again): shaping is most of the cost
+// of painting a page. Fewer are kept than choices, as each holds its glyphs.
+std::shared_ptr<const QRFittedText::Layout> fit(const QRPrimitive &p)
+{
+    constexpr qsizetype kMostLayouts = 1024;
+    thread_local QHash<QString, std::shared_ptr<const QRFittedText::Layout>> layouts;
+    const QString key = choiceKey(p);
+    const QString placed = key + QChar(0) + QString::number(p.box.x(), 'g', 17) + QChar(0)
+        + QString::number(p.box.y(), 'g', 17);
+    if (const auto it = layouts.constFind(placed); it != layouts.constEnd())
+        return *it;
+    std::shared_ptr<const QRFittedText::Layout> l = choose(p, key);
+    if (layouts.size() >= kMostLayouts)
+        layouts.clear();
+    layouts.insert(placed, l);
     return l;
 }
 
@@ -369,7 +387,7 @@ QStringList QRFittedText::lines() const
 
 void QRFittedText::draw(QPainter &painter) const
 {
-    const std::unique_ptr<Layout> &l = layout_;
+    const std::shared_ptr<const Layout> &l = layout_;
     if (l->kept == 0)
         return;
     const double dy = verticalOffset(*l);

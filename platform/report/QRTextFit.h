@@ -41,5 +41,5 @@ public:
     struct Layout; // the text laid out at the size and narrowing chosen
 
 private:
-    std::unique_ptr<Layout> layout_;
+    std::shared_ptr<const Layout> layout_; // shared with the repaints of the same text
 };

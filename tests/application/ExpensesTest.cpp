@@ -1,7 +1,7 @@
 // The expenses panel driven through its real controls: adding, modifying, confirming with
 // the computation, cancelling, deleting and filtering the current worker's orders, each
 // result read back from ordre_mission.DB.
-#include "tests/application/ProgramFixture.h"
+#include "tests/application/ExpensesPanelFixture.h"
 
 #include "application/Unit1.h"
 #include "controls/CheckBox.h"
@@ -15,13 +15,10 @@
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
 #include "skin/TsPanel.h"
-#include "skin/TsSpeedButton.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-
-#include <optional>
 
 namespace {
 
@@ -30,34 +27,14 @@ const QString Ambulance = QStringLiteral("سيارة اسعاف");
 const QString PrivateCar = QStringLiteral("سيارة خاصة");
 const QString AllMeans = QStringLiteral("جميع الوسائل");
 
-class ExpensesTest : public ProgramFixture
+class ExpensesTest : public ExpensesPanelFixture
 {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
-        // An Algerian machine: a decimal comma, "د.ج." before the amount.
-        locale_.emplace(QLocale(QStringLiteral("ar_DZ")));
+        ExpensesPanelFixture::SetUp();
         // Each test stores the orders it needs; the demo workers (1, 2, 3) stay.
         runSql("ordre_mission.DB", QStringLiteral("DELETE FROM records"));
-    }
-
-    void TearDown() override
-    {
-        boxes_.reset();
-        ProgramFixture::TearDown();
-        locale_.reset();
-    }
-
-    // The program with its main window on the expenses panel; the first worker is current.
-    void start()
-    {
-        startProgram();
-        Form1->Show();
-        Form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-        QTest::mouseClick(Form1->sSpeedButton1, Qt::LeftButton);
-        boxes_ = std::make_unique<RecordingResponder>();
     }
 
     // An order stored before the program starts.
@@ -82,31 +59,10 @@ protected:
         return rows.isEmpty() ? QString() : rows.last();
     }
 
-    static void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    // Replaces what an entry holds, as the operator does: click, select all, type.
-    static void retype(QLineEdit *edit, const QString &text)
-    {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            typeText(edit, text);
-    }
-
-    static void retype(TsComboBox *combo, const QString &text) { retype(combo->lineEdit(), text); }
-
     static void tick(bool ticked)
     {
         if (Form1->CheckBox1->Checked() != ticked)
             QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
-    }
-
-    static void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(Form1->DBGrid4->viewport(), Qt::LeftButton, modifiers,
-                          Form1->DBGrid4->CellRect(row, 1).center());
     }
 
     // Whether a control's own visibility is on (it shows whenever its panel does).
@@ -123,17 +79,6 @@ protected:
             months << Form1->Table3Moin->textAt(i);
         return months;
     }
-
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const BoxRequest &box : boxes_->boxes())
-            texts << box.text;
-        return texts;
-    }
-
-    std::optional<Regional::Scoped> locale_;
-    std::unique_ptr<RecordingResponder> boxes_;
 };
 
 TEST_F(ExpensesTest, WorkedExampleAndItsTieAreStored)

@@ -5,6 +5,7 @@
 #include "report/QRItems.h"
 #include "report/QROutput.h"
 #include "report/QRPreview.h"
+#include "report/QRPreviewWatch.h"
 #include "tests/report/MemoryDataSet.h"
 #include "tests/support/PageQueries.h"
 
@@ -210,6 +211,57 @@ TEST_F(PreviewTest, SavingAddsTheReportSuffixWhenNoneIsTyped)
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("statement")));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.kvr")}, QDir::Files).size(), 2);
+}
+
+
+// A caller that waits in its own way gets the window at once, shown as Preview shows it.
+TEST_F(PreviewTest, ShowPreviewReturnsTheShownWindowAtOnce)
+{
+    const std::unique_ptr<TQRStandardPreview> w = report.ShowPreview();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->pageCount(), 3);
+    EXPECT_EQ(openPreview(), w.get());
+}
+
+// What the caller sets in BeforePrint follows the data of each build: the preview's and a
+// later print's, whose job carries the title set then.
+TEST_F(PreviewTest, BeforePrintRunsBeforeEveryBuild)
+{
+    QTemporaryDir dir;
+    int builds = 0;
+    report.BeforePrint = [&](TQuickRep *sender) {
+        ++builds;
+        sender->JobTitle = QStringLiteral("%1 rows").arg(data.rows.size());
+    };
+    TQRStandardPreview w(&report, report.buildPages());
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(w.jobTitle(), "5 rows");
+    data.rows.push_back({{"name", QStringLiteral("row 6")}});
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("print.pdf"));
+    w.printTo(printer);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(printer.docName(), "6 rows");
+}
+
+
+// Each window is seen once, after its first paint, from the loop its preview waits in.
+TEST_F(PreviewTest, TheWatchSeesEachWindowOnceFromTheWaitingLoop)
+{
+    std::vector<int> pageCounts;
+    QRPreviewWatch watch([&](TQRStandardPreview *w) {
+        pageCounts.push_back(w->pageCount());
+        w->repaint(); // painted again: not seen again
+        QTimer::singleShot(20, w, &QWidget::close);
+    });
+    report.Preview();
+    data.rows.pop_back();
+    report.Preview();
+    EXPECT_EQ(pageCounts, (std::vector<int>{3, 2}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// The longest values the printed fields can hold, in Arabic words, for the test that
-// every word reaches the paper and for the snapshot command.
+// The longest values the printed fields can hold (the data-folder tool's variant), put
+// into the report tables of a test or a benchmark.
+
+#include "tools/datafolder/DemoData.h"
 
 #include <QString>
 
@@ -8,16 +10,12 @@ class ReportTables;
 
 namespace LongestValues {
 
+using DataFolder::kLongestWordsTotal;
 // Arabic words, exactly `length` characters long.
-QString words(int length);
+inline QString words(int length) { return DataFolder::longestWords(length); }
 
-// The month total whose amount in words is the longest the statement prints
-// (338,338,338: 94 characters before " دينار جزائري ").
-constexpr qint32 kLongestWordsTotal = 338'338'338;
-
-// Fills the settings record, one worker and one order of `month` (which becomes the
-// reports' month) with values as long as their fields allow; the order's amounts add up
-// to kLongestWordsTotal.
+// Writes the variant into the tables' data folder; the new worker becomes current and
+// `month` the reports' month.
 void fill(ReportTables &tables, const QString &month);
 
 } // namespace LongestValues

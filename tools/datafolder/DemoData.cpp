@@ -2,8 +2,11 @@
 
 #include "data/Money.h"
 #include "data/TTable.h"
+#include "data/TableSchema.h"
+#include "tools/datafolder/Tables.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -122,6 +125,91 @@ void writeDemoData(const QString &folder)
     appendOrder(*orders, second, "جانفي", "ايداع البريد الاداري", "الأغواط", "آفلو", QDate(2026, 1, 14), 0, 1, 0, 0,
                 group1);
     appendOrder(*orders, third, "مارس", "نقل الوفد الرسمي", "الأغواط", "غرداية", QDate(2026, 3, 9), 1, 3, 1, 0, group1);
+}
+
+namespace {
+
+// The size of a text field, as the data folder declares it.
+int sizeOf(const char *file, const char *field)
+{
+    for (const TableSchema::FieldSpec &f : findTable(QString::fromLatin1(file))->fields)
+        if (qstrcmp(f.name, field) == 0)
+            return f.size;
+    return 0;
+}
+
+void set(TTable &table, const char *field, const QString &text)
+{
+    table.FieldByName(QString::fromLatin1(field))->setAsString(text);
+}
+
+void set(TTable &table, const char *field, double value)
+{
+    table.FieldByName(QString::fromLatin1(field))->setAsFloat(value);
+}
+
+// Each text field as long as its file allows.
+void fillLongest(TTable &table, const char *file, std::initializer_list<const char *> fields)
+{
+    for (const char *field : fields)
+        set(table, field, longestWords(sizeOf(file, field)));
+}
+
+} // namespace
+
+QString longestWords(int length)
+{
+    static const QStringList vocabulary = QString::fromUtf8(
+        "المديرية الولائية للأشغال العمومية والتجهيز والري لولاية الجزائر مصلحة الإدارة المحلية "
+        "والمالية بلدية سيدي عبد الرحمن الأغواط الجلفة محمد الأمين الصالح متصرف رئيسي مراقبة")
+                                              .split(u' ');
+    QString text;
+    for (qsizetype i = 0; text.size() < length; ++i)
+        text += vocabulary[i % vocabulary.size()] + u' ';
+    text.truncate(length);
+    if (!text.isEmpty() && text.back() == u' ')
+        text.back() = QChar(0x0629); // a word's last letter, not a blank
+    return text;
+}
+
+void writeLongestValues(const QString &folder, const QString &month)
+{
+    auto settings = openTable(folder, "soci.db");
+    if (settings->IsEmpty())
+        settings->Append();
+    else
+        settings->Edit();
+    fillLongest(*settings, "soci.db", {"Nom_socite", "Commune", "Dayra", "Wellaya"});
+    for (const char *field : {"ANNE", "Bab", "Babf", "Bound"})
+        set(*settings, field, QStringLiteral("2024").left(sizeOf("soci.db", field)));
+    for (const char *field : {"A_b", "A_b1", "C_d", "C_d1"})
+        set(*settings, field, 99999.99);
+    set(*settings, "C", 10.0);
+    settings->Post();
+
+    auto workers = openTable(folder, "emp.db");
+    workers->Append();
+    fillLongest(*workers, "emp.db", {"Nom_prenom", "Prenom", "Rotba"});
+    set(*workers, "Sinf", 17.0);
+    set(*workers, "Istidlali", 1234.0);
+    workers->Post();
+
+    auto orders = openTable(folder, "ordre_mission.DB");
+    orders->Append();
+    set(*orders, "Num_emplo", workers->FieldByName(QStringLiteral("Num"))->AsFloat());
+    set(*orders, "Moin", (month + QStringLiteral(" 2024")).left(sizeOf("ordre_mission.DB", "Moin")));
+    fillLongest(*orders, "ordre_mission.DB", {"Mawdou_mission", "Dahab", "Wosol", "Wassila_nakle"});
+    orders->FieldByName(QStringLiteral("Date_d_allez"))->setAsDateTime(QDate(2024, 12, 28).startOfDay());
+    orders->FieldByName(QStringLiteral("Date_d_router"))->setAsDateTime(QDate(2024, 12, 31).startOfDay());
+    for (const char *field : {"Saa_d_allez", "Saa_d_router"})
+        set(*orders, field, QStringLiteral("23:59"));
+    for (const char *field : {"Adad_wajabet", "Adad_mabit"})
+        set(*orders, field, 999.5);
+    const double third = kLongestWordsTotal / 3;
+    for (const char *field : {"Tot_akl", "Tot_iwa", "Tot_tran"})
+        set(*orders, field, third);
+    set(*orders, "Total", 3 * third);
+    orders->Post();
 }
 
 } // namespace DataFolder

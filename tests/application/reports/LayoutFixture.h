@@ -6,6 +6,7 @@
 #include "application/reports/MonthTableLayout.h"
 #include "regional/Regional.h"
 #include "report/QRPage.h"
+#include "tests/support/PageQueries.h"
 #include "tests/support/ReportTables.h"
 #include "tools/datafolder/Tables.h"
 
@@ -52,16 +53,11 @@ protected:
     // The text primitive printed for `item` when its band stands at `bandTop` on the paper.
     static const QRPrimitive *printed(const QRPage &page, const TQRPrintable *item, double bandTop, double left = 10)
     {
-        const QRectF box = item->box(QPointF(left, bandTop));
-        for (const QRPrimitive &p : page.items)
-            if (p.kind == QRPrimitive::Text && p.box == box)
-                return &p;
-        return nullptr;
+        return printedBy(page, item, bandTop, left);
     }
     static QString textOf(const QRPage &page, const TQRPrintable *item, double bandTop, double left = 10)
     {
-        const QRPrimitive *p = printed(page, item, bandTop, left);
-        return p ? p->text : QString();
+        return textPrintedBy(page, item, bandTop, left);
     }
 
     Regional::Scoped pin{QLocale(QStringLiteral("en_US"))};
