@@ -42,7 +42,7 @@ protected:
 
     int orders() const
     {
-        return readSql("ordre_mission.DB", QStringLiteral("SELECT count(*) FROM records")).toInt();
+        return querySql("ordre_mission.DB", QStringLiteral("SELECT count(*) FROM records")).value(0).toInt();
     }
     static QString currentWorker() { return Form1->Table2Nom_prenom->AsString(); }
 
@@ -125,10 +125,10 @@ TEST_F(EmptyingTest, YesEmptiesTheOrdersOfEveryWorker)
     start();
     const QString firstWorker = currentWorker();
     Form1->Table2->Next();
-    const QString workers = readSql("emp.db", QStringLiteral("SELECT * FROM records"));
-    const QString settings = readSql("soci.db", QStringLiteral("SELECT * FROM records"));
+    const QStringList workers = querySql("emp.db", QStringLiteral("SELECT * FROM records"));
+    const QStringList settings = querySql("soci.db", QStringLiteral("SELECT * FROM records"));
     ASSERT_GT(
-        readSql("ordre_mission.DB", QStringLiteral("SELECT count(DISTINCT Num_emplo) FROM records")).toInt(),
+        querySql("ordre_mission.DB", QStringLiteral("SELECT count(DISTINCT Num_emplo) FROM records")).value(0).toInt(),
         1);
     empty(mrYes);
     ASSERT_EQ(boxes->boxes().size(), 1);
@@ -142,8 +142,8 @@ TEST_F(EmptyingTest, YesEmptiesTheOrdersOfEveryWorker)
     // Another worker's list is empty as well.
     Form1->Table2->Last();
     EXPECT_TRUE(Form1->Table3->IsEmpty());
-    EXPECT_EQ(readSql("emp.db", QStringLiteral("SELECT * FROM records")), workers);
-    EXPECT_EQ(readSql("soci.db", QStringLiteral("SELECT * FROM records")), settings);
+    EXPECT_EQ(querySql("emp.db", QStringLiteral("SELECT * FROM records")), workers);
+    EXPECT_EQ(querySql("soci.db", QStringLiteral("SELECT * FROM records")), settings);
 }
 
 // An order being entered goes with the others, and the month filter stays as it was.

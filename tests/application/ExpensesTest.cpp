@@ -303,10 +303,10 @@ TEST_F(ExpensesTest, MonthFilterKeepsTheMonthsBeginningWithTheText)
     // A quote makes no expression: the data layer's message, the filter and list as they were.
     clickRow(1);
     typeText(Form1->sComboBox3->lineEdit(), QStringLiteral("'"));
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_TRUE(boxes_->last().text.startsWith(QStringLiteral("Table3: Filter expression")))
-        << boxes_->last().text.toStdString();
-    EXPECT_EQ(boxes_->last().icon, BoxIcon::Error);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Table3: Filter expression")))
+        << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().icon, BoxIcon::Error);
     EXPECT_EQ(Form1->Table3->Filter(), QStringLiteral("Moin='ج*'"));
     EXPECT_EQ(listedMonths(), QStringList({QStringLiteral("جانفي"), QStringLiteral("جوان"), QStringLiteral("جويلية")}));
     EXPECT_EQ(Form1->Table3->RecNo(), 2);
@@ -325,24 +325,24 @@ TEST_F(ExpensesTest, DeleteAsksAndRefusesAnEmptyList)
     // The filter hides every order of the worker, though the worker has orders.
     retype(Form1->sComboBox3, QStringLiteral("أوت"));
     press(Form1->sBitBtn12);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_EQ(boxes_->last().text, QStringLiteral("لا يوجد تعيين للحذف."));
-    EXPECT_EQ(boxes_->last().caption, QStringLiteral("Velno-Drisk"));
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("لا يوجد تعيين للحذف."));
+    EXPECT_EQ(boxes->last().caption, QStringLiteral("Velno-Drisk"));
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_TRUE(listMode());
 
     retype(Form1->sComboBox3, QString());
     clickRow(1);
-    boxes_->clear();
-    boxes_->answerNext(mrNo);
+    boxes->clear();
+    boxes->answerNext(mrNo);
     press(Form1->sBitBtn12);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_EQ(boxes_->last().text, QStringLiteral("تأكيد الحذف"));
-    EXPECT_EQ(boxes_->last().icon, BoxIcon::Question);
-    EXPECT_EQ(boxes_->last().buttons, mbYesNo);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("تأكيد الحذف"));
+    EXPECT_EQ(boxes->last().icon, BoxIcon::Question);
+    EXPECT_EQ(boxes->last().buttons, mbYesNo);
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
 
-    boxes_->answerNext(mrYes);
+    boxes->answerNext(mrYes);
     press(Form1->sBitBtn12);
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("1")}));
 }
@@ -355,10 +355,10 @@ TEST_F(ExpensesTest, CtrlDeleteDeletesTheSelectedOrdersAfterTheGridsQuestion)
     clickRow(0);
     clickRow(1, Qt::ControlModifier);
     clickRow(3, Qt::ControlModifier);
-    boxes_->answerNext(mrOk);
+    boxes->answerNext(mrOk);
     QTest::keyClick(Form1->DBGrid4, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("Delete all selected records?")}));
-    EXPECT_EQ(boxes_->last().buttons, mbOKCancel);
+    EXPECT_EQ(boxes->last().buttons, mbOKCancel);
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("3")}));
 }
 
@@ -493,8 +493,8 @@ TEST_F(ExpensesTest, FailingPostKeepsEntryModeWithWhatOkWrote)
     // Another program changes the order meanwhile.
     runSql("ordre_mission.DB", QStringLiteral("UPDATE records SET Mawdou_mission = 'elsewhere'"));
     press(Form1->sBitBtn17);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_TRUE(boxes_->last().text.startsWith(QStringLiteral("Table3: "))) << boxes_->last().text.toStdString();
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Table3: "))) << boxes->last().text.toStdString();
     EXPECT_TRUE(entryMode());
     EXPECT_EQ(Form1->Table3->State(), dsEdit);
     EXPECT_EQ(Form1->Table3Moin->AsString(), QStringLiteral("مارس"));

@@ -143,7 +143,7 @@ TEST_F(StatementPreviewTest, AnEmptyMonthIsRefusedAndTheListStandsOnItsFirstOrde
     PreviewWindows windows;
     press();
     EXPECT_EQ(boxTexts(), QStringList({u("حدد الشهر لمعاينة حالة الأمر بالمهمة.")}));
-    EXPECT_EQ(boxes_->last().caption, QStringLiteral("Velno-Drisk"));
+    EXPECT_EQ(boxes->last().caption, QStringLiteral("Velno-Drisk"));
     EXPECT_TRUE(windows.seen().empty());
     EXPECT_EQ(Form1->Table3->RecNo(), 1);
     // Every amount white; the filters and captions as the January run left them.
@@ -154,12 +154,12 @@ TEST_F(StatementPreviewTest, AnEmptyMonthIsRefusedAndTheListStandsOnItsFirstOrde
     EXPECT_EQ(Form5->Table1->Filter(), u("Moin='جانفي*'"));
 
     // A quote makes no filter: the data layer's message, nothing previewed.
-    boxes_->clear();
+    boxes->clear();
     typeMonth(u("ج'"));
-    boxes_->clear(); // the list's own filter refused the text as well
+    boxes->clear(); // the list's own filter refused the text as well
     press();
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_TRUE(boxes_->last().text.contains(u("Filter expression"))) << boxes_->last().text.toStdString();
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->last().text.contains(u("Filter expression"))) << boxes->last().text.toStdString();
     EXPECT_TRUE(windows.seen().empty());
     EXPECT_EQ(Form5->Table1->Filter(), u("Moin='جانفي*'"));
 }
@@ -300,7 +300,7 @@ TEST_F(StatementPreviewTest, ATotalBeyondTheWholeNumbersStopsBeforeThePreview)
     const QString words = startAfterAJanuaryRun();
     for (const auto &[total, text] : {std::pair{"2147483648", "2147483648"}, {"2147483648.5", "2147483648,5"}}) {
         SCOPED_TRACE(total);
-        boxes_->clear();
+        boxes->clear();
         clearOrders();
         storeOrder(2, "جانفي", total); // the second worker, in rate group 1
         storeOrder(2, "مارس", "1");
