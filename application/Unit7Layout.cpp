@@ -77,7 +77,9 @@ void TForm7::createYear()
     for (int year = 2014; year <= 2030; ++year)
         years << QString::number(year);
     sComboBox3->setItems(years);
-    sComboBox3->setText(QStringLiteral("2014"));
+    // "2014" shows, and no year is chosen: Down then chooses the first year, 2014.
+    sComboBox3->setCurrentIndex(-1);
+    sComboBox3->setEditText(QStringLiteral("2014"));
     sComboBox3->setAutoComplete(true);
     sComboBox3->setColor(QColor(228, 238, 241));
     sComboBox3->setFontColor(Qt::black);

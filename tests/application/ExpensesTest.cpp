@@ -245,6 +245,7 @@ TEST_F(ExpensesTest, FirstAddAfterStartStoresThePanelsStartState)
     EXPECT_EQ(Form1->sComboBox2->Text(), QStringLiteral("جانفي"));
     EXPECT_EQ(Form1->sComboBox2->currentIndex(), -1);
     EXPECT_EQ(Form1->sComboBox3->Text(), QStringLiteral("جانفي"));
+    EXPECT_EQ(Form1->sComboBox3->currentIndex(), -1);
     EXPECT_EQ(Form1->sComboBox1->Text(), AdministrativeCar);
     EXPECT_EQ(Form1->sComboBox1->currentIndex(), -1);
     EXPECT_FALSE(Form1->Table3->Filtered());

@@ -144,6 +144,11 @@ TEST_F(SettingsDialogsTest, TheYearComboHoldsTheYears2014To2030)
         years << QString::number(year);
     EXPECT_EQ(Form7->sComboBox3->Items(), years);
     EXPECT_EQ(Form7->sComboBox3->Text(), QStringLiteral("2014"));
+    EXPECT_EQ(Form7->sComboBox3->currentIndex(), -1);
+    // No year chosen yet, so Down chooses the first one rather than the one after 2014.
+    QTest::keyClick(Form7->sComboBox3, Qt::Key_Down);
+    EXPECT_EQ(Form7->sComboBox3->Text(), QStringLiteral("2014"));
+    EXPECT_EQ(Form7->sComboBox3->currentIndex(), 0);
 }
 
 TEST_F(SettingsDialogsTest, WithNoEstablishmentRecordTheFirstOkCreatesIt)
