@@ -23,6 +23,8 @@
 #include "skin/TsEdit.h"
 #include "skin/TsPanel.h"
 
+#include <QSignalBlocker>
+
 namespace {
 
 // The sum of the Total of every order from the current one to the end of the view that
@@ -85,9 +87,13 @@ void TForm1::sBitBtn7Click(QObject *)
 void TForm1::sBitBtn10Click(QObject *)
 {
     Table3->Edit();
-    // A change of the tick runs the box's handler at once; then its rule applies in any
-    // case: the percent entry shown, or hidden with the percent set to 0.
-    CheckBox1->setChecked(Table3TAKHFID->AsFloat() > 0.0);
+    {
+        // The box's handler runs here, inside Modify, so that its error stops Modify.
+        const QSignalBlocker quiet(CheckBox1);
+        CheckBox1->setChecked(Table3TAKHFID->AsFloat() > 0.0);
+    }
+    // Once, whether or not the tick changed: the percent entry shown, or hidden with the
+    // percent set to 0.
     CheckBox1Click(CheckBox1);
     sPanel18->setVisible(true);
     sPanel15->setVisible(false);

@@ -411,6 +411,29 @@ TEST_F(ExpensesTest, ModifyTicksTheBoxByTheOrdersPercent)
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
 }
 
+// The reduction box's handler runs inside Modify: an error there is shown once and stops
+// Modify before the entry panel opens. (A percent field that refuses writes stands for any
+// failure of that step.)
+TEST_F(ExpensesTest, AnErrorOfTheReductionBoxStopsModify)
+{
+    storeOrder(1, "1", "جانفي", "25");
+    storeOrder(1, "2", "جانفي");
+    start();
+    clickRow(0);
+    press(Form1->sBitBtn10);
+    press(Form1->sBitBtn16);
+    ASSERT_TRUE(Form1->CheckBox1->Checked());
+    Form1->Table3TAKHFID->setReadOnly(true);
+    clickRow(1);
+    press(Form1->sBitBtn10);
+    Form1->Table3TAKHFID->setReadOnly(false);
+    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("Field 'TAKHFID' cannot be modified.")}));
+    EXPECT_FALSE(Form1->CheckBox1->Checked());
+    EXPECT_FALSE(shown(Form1->DBEdit10));
+    EXPECT_TRUE(listMode());
+    Form1->Table3->Cancel();
+}
+
 TEST_F(ExpensesTest, CancelDropsANewOrderAndRestoresAModifiedOne)
 {
     storeOrder(1, "1", "جانفي");
