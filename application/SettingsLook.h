@@ -24,10 +24,12 @@ TImage *emblem(QWidget *form, QRect place);
 // A skinned panel drawn by `manager` in `section`, with its caption (none when empty).
 TsPanel *panel(QWidget *parent, const char *name, QRect place, TsSkinManager *manager, const char *section,
                const QString &caption = {});
-// A caption of the dialog itself, with a drop shadow; one inside a panel, without. The
-// places were measured for another font: a caption wider than its place grows leftwards,
-// but never under `edit`, the edit it names at its left, so no word is cut.
+// The places of the captions were measured for another font: a caption wider than its
+// place grows leftwards, so no word is cut.
+// A caption of the dialog itself, with a drop shadow.
 TsLabelFX *shadowedCaption(QWidget *parent, const char *name, QRect place, const QString &text);
+// A caption inside a panel, without a shadow; it never grows under `edit`, the edit it
+// names at its left.
 TsLabel *caption(QWidget *parent, const char *name, QRect place, const QString &text,
                  const QWidget *edit = nullptr);
 // An edit on a field of the establishment record (the main window's DataSource1).
