@@ -132,8 +132,7 @@ void TForm1::sBitBtn17Click(QObject *)
     Table3Wassila_nakle->setAsString(sComboBox1->Text());
 
     using namespace ExpenseComputation;
-    const bool firstGroup =
-        rateGroup(Table2Sinf->AsInteger(), Table1C->AsInteger(), Table1B->AsInteger()) == RateGroup::First;
+    const bool firstGroup = rateGroup(Table2Sinf->AsInteger(), Table1C->AsInteger()) == 1;
     const Money mealRate = firstGroup ? Table1A_b->AsCurrency() : Table1C_d->AsCurrency();
     const Money lodgingRate = firstGroup ? Table1A_b1->AsCurrency() : Table1C_d1->AsCurrency();
     Table3Tot_akl->setAsCurrency(amount(Table3Adad_wajabet->AsInteger(), mealRate, Table3TAKHFID->AsInteger()));
@@ -195,8 +194,7 @@ void TForm1::sBitBtn19Click(QObject *)
     nameJobs(Form6->QuickRep1, ReportTexts::statementName(), month, Table2Nom_prenom, Table2Prenom);
     nameJobs(Form5->QuickRep1, ReportTexts::monthTableName(), month, Table2Nom_prenom, Table2Prenom);
 
-    // A category below C takes group 1; every other one, C included, group 2.
-    const int group = Table2Sinf->AsInteger() < Table1C->AsInteger() ? 1 : 2;
+    const int group = ExpenseComputation::rateGroup(Table2Sinf->AsInteger(), Table1C->AsInteger());
     Form6->QRLabel59->Caption = (group == 1 ? Table1A_b : Table1C_d)->AsString();
     Form6->QRLabel60->Caption = (group == 1 ? Table1A_b1 : Table1C_d1)->AsString();
     for (TQRExpr *amount : rateGroupExpressions(*Form6, group))

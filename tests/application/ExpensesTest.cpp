@@ -155,7 +155,7 @@ TEST_F(ExpensesTest, AmountsFollowTheRateGroupCountsAndPercent)
         {"category equal to B: group 1", 11, 10, "10", "3", "2", false, "", "450|600|1050"},
         {"category 10.5 reads 10", 11, 10, "10,5", "3", "2", false, "", "450|600|1050"},
         {"a gap between the ranges: below C", 13, 10, "12", "3", "2", false, "", "450|600|1050"},
-        {"overlapping ranges: in neither test, group 2", 11, 15, "13", "3", "2", false, "",
+        {"overlapping ranges, from C to B: group 2", 11, 15, "13", "3", "2", false, "",
          "99.9999|2000|2099.9999"},
         {"overlapping ranges: below C", 11, 15, "10", "3", "2", false, "", "450|600|1050"},
         {"overlapping ranges: above B", 11, 15, "16", "3", "2", false, "", "99.9999|2000|2099.9999"},
