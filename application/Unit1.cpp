@@ -46,7 +46,7 @@ void TForm1::bindHandlers()
     bindExpensesHandlers();
 }
 
-void TForm1::Timer1Timer()
+void TForm1::Timer1Timer(QObject *)
 {
     Label19->setCaption(Regional::formatDateTime(QStringLiteral("hh:mm:ss"), Now()));
     Label16->setCaption(Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), Now()));

@@ -14,13 +14,13 @@
 #include "application/reports/ReportTexts.h"
 #include "controls/CheckBox.h"
 #include "controls/DateTimePicker.h"
+#include "controls/Edit.h"
 #include "controls/Label.h"
 #include "data/FilterExpression.h"
 #include "data/TTable.h"
 #include "dbcontrols/TDBEdit.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
-#include "skin/TsEdit.h"
 #include "skin/TsPanel.h"
 
 #include <QSignalBlocker>

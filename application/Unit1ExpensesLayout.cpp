@@ -7,6 +7,7 @@
 #include "application/OrderLists.h"
 #include "controls/CheckBox.h"
 #include "controls/DateTimePicker.h"
+#include "controls/Edit.h"
 #include "controls/GroupBox.h"
 #include "controls/Image.h"
 #include "controls/Label.h"
@@ -17,7 +18,6 @@
 #include "regional/Regional.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
-#include "skin/TsEdit.h"
 #include "skin/TsLabel.h"
 #include "skin/TsPanel.h"
 #include "tools/pictures/Pictures.h"
@@ -227,7 +227,7 @@ void TForm1::createButtonPanel()
     sBitBtn7 = button("sBitBtn7", 168, QStringLiteral("اضافة أمـــر بمهمة "), Pictures::Expenses::addOrder);
     sBitBtn10 = button("sBitBtn10", 208, QStringLiteral("تعديل أمــــر بمهمة "), Pictures::Expenses::editOrder);
     sBitBtn12 = button("sBitBtn12", 248, QStringLiteral("حذف أمــــــر بمهمة "), Pictures::Expenses::deleteOrder);
-    Edit2013 = place<TsEdit>(sPanel15, "Edit2013", 0, 0, 0, 21);
+    Edit2013 = place<TEdit>(sPanel15, "Edit2013", 0, 0, 0, 21);
     Edit2013->setVisible(false);
 }
 

@@ -19,6 +19,7 @@
 #include "dbcontrols/TDBNavigator.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
+#include "controls/Edit.h"
 #include "skin/TsEdit.h"
 #include "skin/TsLabel.h"
 #include "skin/TsPageControl.h"

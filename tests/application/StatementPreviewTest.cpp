@@ -10,7 +10,7 @@
 #include "application/Unit6.h"
 #include "data/TTable.h"
 #include "skin/TsBitBtn.h"
-#include "skin/TsEdit.h"
+#include "controls/Edit.h"
 #include "tests/support/DataFixture.h"
 #include "tests/support/PageQueries.h"
 #include "tests/support/PreviewWindows.h"
