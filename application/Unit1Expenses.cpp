@@ -8,15 +8,16 @@
 #include "application/ExpenseComputation.h"
 #include "application/OrderLists.h"
 #include "application/PreviewInTurn.h"
+#include "application/ReportJobs.h"
 #include "application/StatementAmount.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
+#include "application/WorkerOrders.h"
 #include "application/reports/ReportTexts.h"
 #include "controls/CheckBox.h"
 #include "controls/DateTimePicker.h"
 #include "controls/Edit.h"
 #include "controls/Label.h"
-#include "data/FilterExpression.h"
 #include "data/TTable.h"
 #include "dbcontrols/TDBEdit.h"
 #include "skin/TsBitBtn.h"
@@ -24,38 +25,6 @@
 #include "skin/TsPanel.h"
 
 #include <QSignalBlocker>
-
-namespace {
-
-// The sum of the Total of every order from the current one to the end of the view that
-// `filter` admits, matched as the data layer matches a view's filter; exact to the
-// ten-thousandth. The table is left on its last order.
-Money admittedTotal(TTable *orders, TField *total, const QString &filter)
-{
-    const FilterExpression admits = FilterExpression::parse(filter);
-    const TField *compared = orders->FieldByName(admits.fieldName());
-    Money admitted;
-    for (; !orders->Eof(); orders->Next())
-        if (admits.matches(compared->AsString()))
-            admitted = ExpenseComputation::sum(admitted, total->AsCurrency());
-    return admitted;
-}
-
-// Names the print jobs of a report after the report, the worker that it shows when it is
-// built (for a preview or a print) and the month that its view is filtered to.
-void nameJobs(TQuickRep *report, const QString &reportName, const QString &month, const TField *name,
-              const TField *surname)
-{
-    report->BeforePrint = [=](TQuickRep *sender) {
-        QStringList parts{reportName};
-        if (const QString worker = (name->AsString() + u' ' + surname->AsString()).trimmed(); !worker.isEmpty())
-            parts << worker;
-        parts << month;
-        sender->JobTitle = parts.join(QStringLiteral(" - "));
-    };
-}
-
-} // namespace
 
 void TForm1::bindExpensesHandlers()
 {
@@ -191,8 +160,8 @@ void TForm1::sBitBtn19Click(QObject *)
         orders->setFilter(filter);
         orders->setFiltered(true);
     }
-    nameJobs(Form6->QuickRep1, ReportTexts::statementName(), month, Table2Nom_prenom, Table2Prenom);
-    nameJobs(Form5->QuickRep1, ReportTexts::monthTableName(), month, Table2Nom_prenom, Table2Prenom);
+    nameJobs(*Form6->QuickRep1, ReportTexts::statementName(), month, *Table2Nom_prenom, *Table2Prenom);
+    nameJobs(*Form5->QuickRep1, ReportTexts::monthTableName(), month, *Table2Nom_prenom, *Table2Prenom);
 
     const int group = ExpenseComputation::rateGroup(Table2Sinf->AsInteger(), Table1C->AsInteger());
     Form6->QRLabel59->Caption = (group == 1 ? Table1A_b : Table1C_d)->AsString();
@@ -201,7 +170,7 @@ void TForm1::sBitBtn19Click(QObject *)
         amount->Font.Color = Colours::clBlack;
 
     // The statement's orders, whatever month the list shows.
-    const Money total = admittedTotal(Table3, Table3Total, filter);
+    const Money total = WorkerOrders::admittedTotal(*Table3, *Table3Total, filter);
     Edit2013->setText(StatementAmount::text(total));
     Form6->QRLabel62->Caption = StatementAmount::line(total);
     previewInTurn({Form6->QuickRep1, Form5->QuickRep1});
