@@ -4,10 +4,13 @@
 #include "tests/application/ProgramFixture.h"
 
 #include "application/Unit1.h"
+#include "application/Unit3.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
+#include "dbcontrols/TDBEdit.h"
+#include "skin/TsBitBtn.h"
 #include "skin/TsSpeedButton.h"
 #include "tests/support/Unwritable.h"
 
@@ -162,6 +165,31 @@ TEST_F(EmptyingTest, APendingOrderIsDiscardedWithTheOthers)
     EXPECT_TRUE(Form1->Table3->IsEmpty());
     EXPECT_TRUE(Form1->Table3->Filtered());
     EXPECT_EQ(Form1->Table3->Filter(), QStringLiteral("Moin='جانفي*'"));
+}
+
+// The worker dialog left open on an edit: closing the workers discards the typed change;
+// the dialog then shows the stored worker, and its OK stores no trace of the change.
+TEST_F(EmptyingTest, AWorkerBeingEditedInTheOpenDialogLosesTheChange)
+{
+    start();
+    const QStringList workers = querySql("emp.db", QStringLiteral("SELECT Nom_prenom FROM records ORDER BY Num"));
+    press(Form1->sSpeedButton8);
+    press(Form1->sBitBtn14);
+    ASSERT_TRUE(Form3->isVisible());
+    Form3->DBEdit1->end(false);
+    typeText(Form3->DBEdit1, QStringLiteral("ي"));
+    ASSERT_EQ(Form1->Table2->State(), dsEdit);
+
+    empty(mrYes);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(orders(), 0);
+    EXPECT_EQ(Form1->Table2->State(), dsBrowse);
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_EQ(Form3->DBEdit1->text(), workers.value(0));
+    EXPECT_EQ(querySql("emp.db", QStringLiteral("SELECT Nom_prenom FROM records ORDER BY Num")), workers);
+
+    press(Form3->sBitBtn32);
+    EXPECT_EQ(querySql("emp.db", QStringLiteral("SELECT Nom_prenom FROM records ORDER BY Num")), workers);
 }
 
 // The file cannot be emptied: the data layer's message, every order kept (an order being

@@ -363,6 +363,40 @@ TEST_F(ExpensesTest, CtrlDeleteDeletesTheSelectedOrdersAfterTheGridsQuestion)
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("3")}));
 }
 
+// One order chosen: the grid's own question for one record; the restricted account
+// deletes through the list as well.
+class OrderListDelete : public ExpensesTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(OrderListDelete, CtrlDeleteOnOneOrderAsksForOneRecord)
+{
+    const QString account = QString::fromLatin1(GetParam());
+    for (const char *number : {"1", "2", "3"})
+        storeOrder(1, number, "جانفي");
+    startProgram();
+    ASSERT_NO_FATAL_FAILURE(logIn(account, account == QStringLiteral("clrk") ? ProgramFixtureData::ClerkPassword
+                                                                              : ProgramFixtureData::AdminPassword));
+    EXPECT_EQ(Form1->sSpeedButton10->isEnabled(), account != QStringLiteral("clrk")); // the account's window
+    QTest::mouseClick(Form1->sSpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(Form1->DBGrid4->isVisible());
+    clickRow(1);
+
+    boxes->answerNext(mrCancel);
+    QTest::keyClick(Form1->DBGrid4, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("Delete record?")}));
+    EXPECT_EQ(boxes->last().buttons, mbOKCancel);
+    EXPECT_EQ(stored("Num_o_me"), QStringList({"1", "2", "3"}));
+
+    boxes->answerNext(mrOk);
+    QTest::keyClick(Form1->DBGrid4, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Delete record?"));
+    EXPECT_EQ(stored("Num_o_me"), QStringList({"1", "3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, OrderListDelete, ::testing::Values("admin", "clrk"),
+                         [](const auto &param) { return std::string(param.param); });
+
 TEST_F(ExpensesTest, ModifyTicksTheBoxByTheOrdersPercent)
 {
     struct Case

@@ -257,6 +257,35 @@ TEST_F(StatementPreviewTest, TheRateGroupChoosesTheCaptionsAndTheBlackColumn)
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
 }
 
+// With no worker at all the run goes on: the person fields print nothing, the job names
+// no worker, and the empty category reads 0, in group 1 whenever C is at least 1.
+TEST_F(StatementPreviewTest, WithNoWorkerThePersonIsBlankAndTheCategoryReadsZero)
+{
+    runSql("emp.db", QStringLiteral("DELETE FROM records"));
+    start();
+    ASSERT_TRUE(Form1->Table2->IsEmpty());
+    for (const auto &[c, column, meal] : {std::tuple{1, Group1Column, "250"}, {0, Group2Column, "300"}}) {
+        SCOPED_TRACE(c);
+        Form1->Table1->Edit();
+        Form1->Table1C->setAsFloat(c);
+        Form1->Table1A_b->setAsString(u("250"));
+        Form1->Table1C_d->setAsString(u("300"));
+        Form1->Table1->Post();
+        PreviewWindows windows;
+        press();
+        EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+        ASSERT_EQ(windows.seen().size(), 2u);
+        const PreviewWindows::Seen &statement = windows.seen()[0];
+        EXPECT_EQ(statement.jobTitle, u("حالة الأمر بالمهمة - جانفي"));
+        for (const TQRPrintable *person : std::initializer_list<const TQRPrintable *>{
+                 Form6->QRDBText17, Form6->QRDBText6, Form6->QRDBText1, Form6->QRDBText2, Form6->QRDBText5})
+            EXPECT_EQ(statementText(statement, person), QString()) << person->objectName().toStdString();
+        EXPECT_EQ(blackColumn(statement.pages.pages.at(0)), sorted(column));
+        EXPECT_EQ(statementText(statement, Form6->QRLabel59), u(meal));
+        EXPECT_EQ(statementText(statement, Form6->QRLabel62), Currency);
+    }
+}
+
 TEST_F(StatementPreviewTest, TheTotalInWordsWithItsCentimes)
 {
     struct Case
