@@ -1,6 +1,11 @@
 #include "application/FormKit.h"
 
+#include "application/Colours.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsLabel.h"
 #include "skin/TsPanel.h"
+
+#include <QPixmap>
 
 #include <cmath>
 
@@ -12,6 +17,27 @@ TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manage
     p->setSkinManager(manager);
     p->setSkinSection(QString::fromLatin1(section));
     return p;
+}
+
+TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QString &caption, const char *glyph,
+                        TsSkinManager *manager)
+{
+    auto *button = place<TsBitBtn>(parent, name, r.x(), r.y(), r.width(), r.height());
+    if (manager != nullptr)
+        button->setSkinManager(manager);
+    button->setCaption(caption);
+    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+    return button;
+}
+
+TsLabelFX *shadowedLabel(QWidget *parent, const char *name, QRect r, const QString &caption, const char *section)
+{
+    auto *label = place<TsLabelFX>(parent, name, r.x(), r.y(), r.width(), r.height());
+    label->setSkinSection(QString::fromLatin1(section));
+    label->setFontColor(Colours::clBlack);
+    label->setShadowColor(Colours::clPurple);
+    label->setCaption(caption);
+    return label;
 }
 
 QFont windowsFont(const QString &family, int points, bool bold)

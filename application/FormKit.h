@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+class TsBitBtn;
+class TsLabelFX;
 class TsPanel;
 class TsSkinManager;
 
@@ -43,6 +45,14 @@ T *component(QObject *owner, const char *name)
 
 // A skinned panel at its place, drawn by `manager` (nullptr: the default one) in `section`.
 TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section);
+
+// A picture button with its caption (none when empty) and its picture, drawn by `manager`
+// (nullptr: the default one).
+TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QString &caption, const char *glyph,
+                        TsSkinManager *manager = nullptr);
+
+// A skinned caption in `section`: black text over a purple shadow.
+TsLabelFX *shadowedLabel(QWidget *parent, const char *name, QRect r, const QString &caption, const char *section);
 
 // A font as the layouts give it, in points at 96 dots per inch.
 QFont windowsFont(const QString &family, int points, bool bold = false);

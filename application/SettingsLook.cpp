@@ -10,8 +10,6 @@
 #include "skin/TsPanel.h"
 #include "tools/pictures/Pictures.h"
 
-#include <QPixmap>
-
 using FormKit::place;
 
 namespace SettingsLook {
@@ -77,11 +75,7 @@ TDBEdit *recordEdit(QWidget *parent, const char *name, QRect r, const char *fiel
 
 TsBitBtn *button(QWidget *parent, const char *name, QRect r, const QString &caption, const char *glyph)
 {
-    auto *b = place<TsBitBtn>(parent, name, r.x(), r.y(), r.width(), r.height());
-    b->setSkinManager(Form1->sSkinManager2);
-    b->setCaption(caption);
-    b->setGlyph(QPixmap(QString::fromLatin1(glyph)));
-    return b;
+    return FormKit::pictureButton(parent, name, r, caption, glyph, Form1->sSkinManager2);
 }
 
 } // namespace SettingsLook

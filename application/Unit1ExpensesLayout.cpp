@@ -22,14 +22,12 @@
 #include "skin/TsPanel.h"
 #include "tools/pictures/Pictures.h"
 
+using FormKit::pictureButton;
 using FormKit::place;
 using FormKit::windowsFont;
 using namespace Colours;
 
 namespace {
-
-// The month combos' background: red 228, green 238, blue 241.
-const QColor MonthComboColour(228, 238, 241);
 
 // Every order's two dates start here, for the whole run.
 const QDate PickerStart(2013, 5, 20);
@@ -48,15 +46,10 @@ TImage *background(QWidget *parent, const char *name, const char *resource)
     return image;
 }
 
-// A caption of the details strip: black on a purple shadow.
+// A caption of the details strip.
 TsLabelFX *stripCaption(QWidget *parent, const char *name, QRect r, const QString &caption)
 {
-    auto *label = place<TsLabelFX>(parent, name, r.x(), r.y(), r.width(), r.height());
-    label->setSkinSection(QStringLiteral("MENUITEM"));
-    label->setFontColor(clBlack);
-    label->setShadowColor(clPurple);
-    label->setCaption(caption);
-    return label;
+    return FormKit::shadowedLabel(parent, name, r, caption, "MENUITEM");
 }
 
 TDBText *fieldText(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field,
@@ -103,14 +96,6 @@ TDateTimePicker *datePicker(QWidget *parent, const char *name, QRect r)
     picker->setDisplayFormat(Regional::settings().shortDateFormat);
     picker->setDate(PickerStart);
     return picker;
-}
-
-TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QString &text, const char *glyph)
-{
-    auto *button = place<TsBitBtn>(parent, name, r.x(), r.y(), r.width(), r.height());
-    button->setCaption(text);
-    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
-    return button;
 }
 
 } // namespace
@@ -209,7 +194,7 @@ void TForm1::createButtonPanel()
     Image3 = background(sPanel15, "Image3", Pictures::Expenses::buttonPanel);
     Label13 = caption(sPanel15, "Label13", {133, 16, 70, 21}, QStringLiteral("الشهــــــــر :"));
     sComboBox3 = listCombo(sPanel15, "sComboBox3", {32, 16, 97, 21}, sSkinManager2, OrderLists::monthNames());
-    sComboBox3->setColor(MonthComboColour);
+    sComboBox3->setColor(clPaleBlue);
     sComboBox3->setFontColor(clBlack);
     // A long name takes a second line.
     Label14 = caption(sPanel15, "Label14", {133, 48, 70, 17}, QStringLiteral("الاســـــــــم :"));
@@ -241,7 +226,7 @@ void TForm1::createEntryPanel()
     auto entry = [&](int index) { return QRect(8, line(index), 121, 21); };
     Label2 = label("Label2", 0, QStringLiteral("الشهـــــــــــر :"));
     sComboBox2 = listCombo(sPanel18, "sComboBox2", entry(0), sSkinManager2, OrderLists::monthNames());
-    sComboBox2->setColor(MonthComboColour);
+    sComboBox2->setColor(clPaleBlue);
     sComboBox2->setFontColor(clBlack);
     Label3 = label("Label3", 1, QStringLiteral("رقـــــــم الأمر :"));
     DBEdit6 = fieldEdit(sPanel18, "DBEdit6", entry(1), DataSource3, "Num_o_me");

@@ -1,6 +1,7 @@
 // The accounting settings dialog's components, their settings, places and sizes.
 #include "application/Unit7.h"
 
+#include "application/Colours.h"
 #include "application/FormKit.h"
 #include "application/SettingsLook.h"
 #include "application/Unit1.h"
@@ -81,7 +82,7 @@ void TForm7::createYear()
     sComboBox3->setCurrentIndex(-1);
     sComboBox3->setEditText(QStringLiteral("2014"));
     sComboBox3->setAutoComplete(true);
-    sComboBox3->setColor(QColor(228, 238, 241));
+    sComboBox3->setColor(Colours::clPaleBlue);
     sComboBox3->setFontColor(Qt::black);
 }
 
