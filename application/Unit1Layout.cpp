@@ -28,6 +28,7 @@
 using FormKit::component;
 using FormKit::declareField;
 using FormKit::panel;
+using FormKit::picture;
 using FormKit::place;
 using FormKit::windowsFont;
 using namespace Colours;
@@ -44,14 +45,6 @@ TsSkinManager *skinManager(QObject *owner, const char *name, const char *skinNam
     return manager;
 }
 
-TImage *picture(QWidget *parent, const char *name, QRect r, const char *resource, bool stretch)
-{
-    auto *image = place<TImage>(parent, name, r.x(), r.y(), r.width(), r.height());
-    image->loadPicture(QString::fromLatin1(resource));
-    image->setStretch(stretch);
-    return image;
-}
-
 // A label of the information page: blue Times New Roman bold 9 point, centred.
 TLabel *infoLabel(QWidget *parent, const char *name, QRect r, const QString &caption)
 {
@@ -65,9 +58,7 @@ TLabel *infoLabel(QWidget *parent, const char *name, QRect r, const QString &cap
 
 TDBText *dbText(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field)
 {
-    auto *text = place<TDBText>(parent, name, r.x(), r.y(), r.width(), r.height());
-    text->setDataSource(source);
-    text->setDataField(QString::fromLatin1(field));
+    TDBText *text = FormKit::fieldText(parent, name, r, source, field);
     text->setAlignment(Qt::AlignCenter);
     text->setColor(cl3DLight);
     text->setTransparent(false);

@@ -70,10 +70,7 @@ std::array<TsLabelFX *, 7> rowLabels(QWidget *view, int first, int categoryX)
 TDBEdit *fieldEdit(QWidget *parent, const char *name, int x, int y, int width, TDataSource *source,
                    const char *field)
 {
-    auto *edit = place<TDBEdit>(parent, name, x, y, width, RowHeight);
-    edit->setDataSource(source);
-    edit->setDataField(QString::fromLatin1(field));
-    return edit;
+    return FormKit::fieldEdit(parent, name, {x, y, width, RowHeight}, source, field);
 }
 
 TDBEdit *readOnlyEdit(QWidget *parent, const char *name, int x, int y, int width, TDataSource *source,
@@ -88,19 +85,13 @@ TDBEdit *readOnlyEdit(QWidget *parent, const char *name, int x, int y, int width
 TDBLookupComboBox *picker(QWidget *parent, const char *name, int x, int y, int width, TDataSource *list,
                           const char *field)
 {
-    auto *combo = place<TDBLookupComboBox>(parent, name, x, y, width, RowHeight);
-    combo->setListSource(list);
-    combo->setKeyField(QString::fromLatin1(field));
-    combo->setListField(QString::fromLatin1(field));
-    return combo;
+    return FormKit::listPicker(parent, name, {x, y, width, RowHeight}, list, field);
 }
 
 // A view's header strip.
 TsPanel *viewHeader(QWidget *view, const char *name)
 {
-    TsPanel *header = panel(view, name, {0, 0, 569, 29}, nullptr, "PANEL");
-    header->setCaption(QStringLiteral("تحديد السلك والرتبة"));
-    return header;
+    return panel(view, name, {0, 0, 569, 29}, nullptr, "PANEL", QStringLiteral("تحديد السلك والرتبة"));
 }
 
 // "تعديل" and "حفظ": the caption over a 48 by 48 picture, the height of the four rows.

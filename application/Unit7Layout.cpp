@@ -14,6 +14,7 @@
 #include <array>
 
 using namespace SettingsLook;
+using FormKit::panel;
 
 namespace {
 

@@ -49,11 +49,7 @@ TsLabelFX *pickerLabel(QWidget *parent, const char *name, int line, const QStrin
 // Lists the names of a level; choosing one makes it its level's current row.
 TDBLookupComboBox *picker(QWidget *parent, const char *name, int line, TDataSource *source, const char *field)
 {
-    auto *combo = place<TDBLookupComboBox>(parent, name, 8, line, 337, 21);
-    combo->setListSource(source);
-    combo->setKeyField(QString::fromLatin1(field));
-    combo->setListField(QString::fromLatin1(field));
-    return combo;
+    return FormKit::listPicker(parent, name, {8, line, 337, 21}, source, field);
 }
 
 // Every grid ends 7 pixels above its page's navigator.
