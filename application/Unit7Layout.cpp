@@ -84,7 +84,7 @@ void TForm7::createYear()
     sComboBox3->setEditText(QStringLiteral("2014"));
     sComboBox3->setAutoComplete(true);
     sComboBox3->setColor(Colours::clPaleBlue);
-    sComboBox3->setFontColor(Qt::black);
+    sComboBox3->setFontColor(Colours::clBlack);
 }
 
 void TForm7::createAccountingPanel()

@@ -3,6 +3,7 @@
 
 #include "accounts/PasswordHash.h"
 #include "application/AccountsLook.h"
+#include "application/Colours.h"
 #include "application/FormKit.h"
 #include "application/Unit1.h"
 #include "controls/Image.h"
@@ -34,8 +35,8 @@ TForm9::TForm9()
     DBLookupComboBox1 = listPicker(this, "DBLookupComboBox1", {152, 88, 185, 21}, DataSource1, "User");
     DBLookupComboBox1->setReadOnly(true);
     sEdit1 = place<TsEdit>(this, "sEdit1", 152, 128, 185, 21);
-    sEdit1->setColor(Qt::white);
-    sEdit1->setFontColor(Qt::black);
+    sEdit1->setColor(Colours::clWhite);
+    sEdit1->setFontColor(Colours::clBlack);
     sEdit1->setPasswordChar(u'*');
     sBitBtn32 =
         AccountsLook::button(this, "sBitBtn32", 154, QStringLiteral("مـــــوافق"), Pictures::Login::ok);
