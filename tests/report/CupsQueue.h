@@ -1,18 +1,24 @@
 #pragma once
 // A CUPS scheduler of the test's own, in a temporary folder, with one queue of the
 // cups-pdf driver (A4 by default). The queue is stopped, so its jobs stay in the spool
-// where the test reads them.
+// where the test reads them. The scheduler is a child of the test and dies with it.
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/types.h>
 #include <vector>
 
 class CupsQueue
 {
 public:
     static inline const QString kName = QStringLiteral("KorvatA4");
+
+    CupsQueue() = default;
+    CupsQueue(const CupsQueue &) = delete;
+    CupsQueue &operator=(const CupsQueue &) = delete;
+    ~CupsQueue() { stop(); }
 
     // Starts the scheduler and points this process's printing at it; returns an empty
     // text, or why it could not.
@@ -33,7 +39,7 @@ public:
 
 private:
     QTemporaryDir root_{QStringLiteral("/tmp/kq-XXXXXX")}; // a socket's path must be short
-    qint64 pid_ = 0;
+    pid_t pid_ = 0;
 };
 
 // What pdfinfo says of a PDF's first page size ("1191 x 842 pts (A3)").
