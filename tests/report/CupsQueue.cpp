@@ -1,5 +1,6 @@
 #include "tests/report/CupsQueue.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +83,14 @@ bool exited(pid_t pid)
     return ::waitpid(pid, &status, WNOHANG) == pid;
 }
 
+// A request that any running scheduler answers, with or without queues.
+bool schedulerAnswers()
+{
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_PRINTERS), "/"));
+    const ipp_status_t status = cupsLastError();
+    return status == IPP_STATUS_OK || status == IPP_STATUS_ERROR_NOT_FOUND;
+}
+
 } // namespace
 
 QString CupsQueue::start()
@@ -118,12 +127,32 @@ QString CupsQueue::start()
     const QByteArray socket = socketOf(root_).toLocal8Bit();
     setenv("CUPS_SERVER", socket.constData(), 1);
     cupsSetServer(socket.constData());
-    for (int i = 0; i < 100 && !QFile::exists(socketOf(root_)); ++i)
-        QThread::msleep(50);
-    if (!QFile::exists(socketOf(root_)))
-        return QStringLiteral("cupsd did not listen: see %1").arg(root_.filePath(QStringLiteral("log/error_log")));
+    if (const QString why = awaitAnswer(); !why.isEmpty())
+        return why;
     if (!addQueue())
         return QStringLiteral("lpadmin could not add the queue");
+    return {};
+}
+
+// A loaded machine may take long to start the scheduler: it is ready when it answers.
+QString CupsQueue::awaitAnswer()
+{
+    // The folder goes with the scheduler: the message carries the log itself.
+    const auto log = [this] {
+        QFile file(root_.filePath(QStringLiteral("log/error_log")));
+        file.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(file.readAll().right(2000));
+    };
+    QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (!schedulerAnswers()) {
+        if (exited(pid_)) {
+            pid_ = 0;
+            return QStringLiteral("cupsd stopped:\n%1").arg(log());
+        }
+        if (deadline.hasExpired())
+            return QStringLiteral("cupsd did not answer within a minute:\n%1").arg(log());
+        QThread::msleep(50);
+    }
     return {};
 }
 

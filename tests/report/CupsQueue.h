@@ -38,6 +38,8 @@ public:
     std::vector<Job> jobs() const;
 
 private:
+    QString awaitAnswer();
+
     QTemporaryDir root_{QStringLiteral("/tmp/kq-XXXXXX")}; // a socket's path must be short
     pid_t pid_ = 0;
 };
