@@ -115,7 +115,8 @@ QString CupsQueue::start()
     writeFile(conf + QStringLiteral("/cups-files.conf"),
               QStringLiteral("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
                              "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                             "PageLog %1/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n")
+                             "PageLog %1/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+                             "FileDevice Yes\n")
                   .arg(root_.path()));
     pid_ = startAttached(cupsd.toLocal8Bit(), {"-f", "-c", (conf + QStringLiteral("/cupsd.conf")).toLocal8Bit(), "-s",
                                                 (conf + QStringLiteral("/cups-files.conf")).toLocal8Bit()});
@@ -130,7 +131,7 @@ QString CupsQueue::start()
     if (const QString why = awaitAnswer(); !why.isEmpty())
         return why;
     if (!addQueue())
-        return QStringLiteral("lpadmin could not add the queue");
+        return QStringLiteral("the queue could not be added: %1").arg(adminError_);
     return {};
 }
 
@@ -177,12 +178,15 @@ bool CupsQueue::admin(const QString &command, const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("/usr/sbin/") + command, arguments);
-    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const bool done =
+        process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    adminError_ = done ? QString() : QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    return done;
 }
 
 bool CupsQueue::addQueue()
 {
-    return admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kName, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
+    return admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kName, QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
                                              QStringLiteral("-P"), QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"),
                                              QStringLiteral("-E")})
         && admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kName})

@@ -1,7 +1,9 @@
 #pragma once
 // A CUPS scheduler of the test's own, in a temporary folder, with one queue of the
 // cups-pdf driver (A4 by default). The queue is stopped, so its jobs stay in the spool
-// where the test reads them. The scheduler is a child of the test and dies with it.
+// where the test reads them; its device is /dev/null, which a scheduler run by any user
+// may use (cups-pdf's own backend runs only under a root scheduler). The scheduler is a
+// child of the test and dies with it.
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,7 @@ private:
 
     QTemporaryDir root_{QStringLiteral("/tmp/kq-XXXXXX")}; // a socket's path must be short
     pid_t pid_ = 0;
+    QString adminError_; // what the last administration command that failed said
 };
 
 // What pdfinfo says of a PDF's first page size ("1191 x 842 pts (A3)").

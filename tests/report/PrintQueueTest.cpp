@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +79,9 @@ protected:
     {
         if (!QFile::exists(QStringLiteral("/usr/sbin/cupsd")))
             GTEST_SKIP() << "cups is not installed (scripts/install-deps.sh installs it)";
+        // CI runs as root, where the scheduler must work; elsewhere it may be refused.
+        if (!startError.isEmpty() && ::geteuid() != 0)
+            GTEST_SKIP() << "the test's own print scheduler cannot be set up as this user: " << startError.toStdString();
         ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
         ASSERT_TRUE(queue->addQueue());
         jobsBefore = queue->jobs().size();
