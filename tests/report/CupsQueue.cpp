@@ -193,16 +193,23 @@ bool CupsQueue::addQueue()
         && admin(QStringLiteral("cupsdisable"), {kName});
 }
 
-std::vector<CupsQueue::Job> CupsQueue::jobs() const
+std::vector<CupsQueue::Job> CupsQueue::jobs(const QString &queue) const
 {
     cups_job_t *list = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, kName.toLocal8Bit().constData(), 0, CUPS_WHICHJOBS_ALL);
+    const QByteArray name = queue.toLocal8Bit();
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, queue.isEmpty() ? nullptr : name.constData(), 0, CUPS_WHICHJOBS_ALL);
     std::vector<Job> out;
     for (int i = 0; i < count; ++i)
         out.push_back({list[i].id, QString::fromUtf8(list[i].title),
                        root_.filePath(QStringLiteral("spool/d%1-001").arg(list[i].id, 5, 10, QLatin1Char('0')))});
     cupsFreeJobs(count, list);
     return out;
+}
+
+QStringList CupsQueue::spooledDocuments() const
+{
+    return QDir(root_.filePath(QStringLiteral("spool"))).entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name);
 }
 
 QString pdfPageSize(const QString &path)

@@ -37,7 +37,10 @@ public:
         QString title;
         QString document; // the spooled file
     };
-    std::vector<Job> jobs() const;
+    // The jobs of one queue, or of every queue the scheduler has when `queue` is empty.
+    std::vector<Job> jobs(const QString &queue = kName) const;
+    // Every document file in the scheduler's spool, whichever queue (if any) lists it.
+    QStringList spooledDocuments() const;
 
 private:
     QString awaitAnswer();

@@ -174,12 +174,19 @@ TEST_F(PrintQueueTest, AJobThatCannotReachTheQueueIsReportedInTheErrorBox)
     EXPECT_TRUE(printAndReadTheErrorBox().contains("does not accept jobs"));
     ASSERT_TRUE(queue->admin(QStringLiteral("cupsaccept"), {CupsQueue::kName}));
 
-    // The printer goes away between the dialog and the print.
-    const QString error = printAndReadTheErrorBox(
-        [](QDialog *) { ASSERT_TRUE(queue->admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), CupsQueue::kName})); });
+    // The printer goes away between the dialog and the print; no job reaches the
+    // scheduler under any queue, nor its spool.
+    QStringList spooledBefore;
+    size_t jobsBeforeAnywhere = 0;
+    const QString error = printAndReadTheErrorBox([&](QDialog *) {
+        ASSERT_TRUE(queue->admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), CupsQueue::kName}));
+        spooledBefore = queue->spooledDocuments();
+        jobsBeforeAnywhere = queue->jobs(QString()).size();
+    });
     EXPECT_TRUE(error.contains(QStringLiteral("The printer %1 is not available").arg(CupsQueue::kName)))
         << error.toStdString();
-    EXPECT_EQ(queue->jobs().size(), 0u);
+    EXPECT_EQ(queue->jobs(QString()).size(), jobsBeforeAnywhere);
+    EXPECT_EQ(queue->spooledDocuments(), spooledBefore);
 }
 
 TEST_F(PrintQueueTest, PrintingToAFileSaysWhereTheFileWent)
