@@ -189,6 +189,9 @@ bool CupsQueue::addQueue()
     return admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kName, QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
                                              QStringLiteral("-P"), QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"),
                                              QStringLiteral("-E")})
+        && admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), kName, QStringLiteral("-o"),
+                                             QStringLiteral("job-quota-period=0"), QStringLiteral("-o"),
+                                             QStringLiteral("job-k-limit=0")})
         && admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kName})
         && admin(QStringLiteral("cupsdisable"), {kName});
 }

@@ -5,7 +5,9 @@
 #include "tests/report/CupsQueue.h"
 #include "report/QRBands.h"
 #include "report/QRItems.h"
+#include "report/QRError.h"
 #include "report/QRPreview.h"
+#include "report/QRSpooler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -187,6 +190,35 @@ TEST_F(PrintQueueTest, AJobThatCannotReachTheQueueIsReportedInTheErrorBox)
         << error.toStdString();
     EXPECT_EQ(queue->jobs(QString()).size(), jobsBeforeAnywhere);
     EXPECT_EQ(queue->spooledDocuments(), spooledBefore);
+}
+
+// The queue is there and accepts jobs, but refuses this one (its owner's quota is spent):
+// the refusal is reported, never taken for a print.
+TEST_F(PrintQueueTest, AJobTheQueueRefusesIsReportedInTheErrorBox)
+{
+    answer([](QDialog *print) { print->accept(); });
+    window->action(QStringLiteral("print"))->trigger();
+    ASSERT_EQ(queue->jobs().size(), jobsBefore + 1);
+    ASSERT_TRUE(queue->admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), CupsQueue::kName, QStringLiteral("-o"),
+                                                         QStringLiteral("job-quota-period=86400"), QStringLiteral("-o"),
+                                                         QStringLiteral("job-k-limit=1")}));
+    const QStringList spooledBefore = queue->spooledDocuments();
+    const QString error = printAndReadTheErrorBox();
+    EXPECT_TRUE(error.contains(QStringLiteral("The report did not reach the printer %1").arg(CupsQueue::kName)))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("Quota limit reached"))) << error.toStdString();
+    EXPECT_EQ(queue->jobs().size(), jobsBefore + 1);
+    EXPECT_EQ(queue->spooledDocuments(), spooledBefore);
+}
+
+// Once the queue is checked, only the spooler's taking a job counts as printed: with no
+// submission since, the print is not taken for done.
+TEST_F(PrintQueueTest, WithoutASubmissionSinceTheQueueCheckNothingCountsAsPrinted)
+{
+    QPrinter printer;
+    printer.setPrinterName(CupsQueue::kName);
+    ASSERT_NO_THROW(QRSpooler::checkQueue(printer));
+    EXPECT_THROW(QRSpooler::checkSubmitted(printer), EQRError);
 }
 
 TEST_F(PrintQueueTest, PrintingToAFileSaysWhereTheFileWent)
