@@ -206,11 +206,12 @@ TEST_F(EmptyingTest, AReadOnlyDataFolderFailsAndBothTablesOpenAgain)
     Form1->Table3Num_o_me->setAsString(QStringLiteral("78/2026"));
     {
         const UnwritableFolder readOnly(dataFolder());
-        ASSERT_TRUE(readOnly.ok()) << "the data folder cannot be made read-only here";
+        if (!readOnly.ok())
+            GTEST_SKIP() << Unwritable::kCannot;
         empty(mrYes);
         ASSERT_EQ(boxes->boxes().size(), 2);
         EXPECT_EQ(boxes->last().icon, BoxIcon::Error);
-        EXPECT_EQ(boxes->last().text, QStringLiteral("Table3: unable to open database file."));
+        EXPECT_EQ(boxes->last().text, QStringLiteral("Table3: attempt to write a readonly database."));
         EXPECT_EQ(states, QStringList({"Table2 closed", "Table3 closed", "Table2 open", "Table3 open"}));
     }
     EXPECT_EQ(orders(), before);

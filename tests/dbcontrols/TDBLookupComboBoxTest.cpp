@@ -124,7 +124,7 @@ TEST_F(LookupTest, ChoosesInATableThatCannotBeWritten)
     list->Close();
     const UnwritableFile unwritable(folder + "/emp.db");
     if (!unwritable.ok())
-        GTEST_SKIP() << "cannot make a file unwritable here";
+        GTEST_SKIP() << Unwritable::kCannot;
     list->Open();
     pressArrows(combo, "DD");
     EXPECT_EQ(current(), "b");
