@@ -17,6 +17,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -116,17 +117,48 @@ std::optional<FileHeader> readHeader(const QString &path)
 
 } // namespace
 
-// Never destroyed: a file object still held at exit may outlive any other static.
-std::map<QString, std::weak_ptr<TableFile>> &TableFile::openFiles()
+struct TableFile::Registry
 {
-    static auto *files = new std::map<QString, std::weak_ptr<TableFile>>;
+    std::mutex lock;
+    std::map<QString, std::weak_ptr<TableFile>> open;
+    std::set<QString> damaged;
+};
+
+// Never destroyed: a file object still held at exit may outlive any other static.
+TableFile::Registry &TableFile::registry()
+{
+    static auto *files = new Registry;
     return *files;
 }
 
-std::set<QString> &TableFile::damagedFiles()
+std::shared_ptr<TableFile> TableFile::find(const QString &path)
 {
-    static auto *files = new std::set<QString>;
-    return *files;
+    Registry &files = registry();
+    const std::lock_guard locked(files.lock);
+    const auto it = files.open.find(path);
+    return it == files.open.end() ? nullptr : it->second.lock();
+}
+
+void TableFile::enrol(const std::shared_ptr<TableFile> &file)
+{
+    Registry &files = registry();
+    const std::lock_guard locked(files.lock);
+    file->health_.damaged = files.damaged.contains(file->path_);
+    files.open[file->path_] = file;
+}
+
+// Damage found in this run outlives the file object: a later opening refuses writes too.
+// Only this object's own entry goes; a refused object never had one, and a newer object of
+// the same path keeps its own.
+void TableFile::forget()
+{
+    Registry &files = registry();
+    const std::lock_guard locked(files.lock);
+    if (health_.damaged)
+        files.damaged.insert(path_);
+    const auto it = files.open.find(path_);
+    if (it != files.open.end() && it->second.expired())
+        files.open.erase(it);
 }
 
 namespace {
@@ -165,8 +197,7 @@ std::shared_ptr<TableFile> TableFile::open(const QString &path)
     std::shared_ptr<TableFile> file = takeAhead(key);
     if (!file)
         file = openChecked(key, path);
-    file->health_.damaged = damagedFiles().contains(key);
-    openFiles()[key] = file;
+    enrol(file);
     return file;
 }
 

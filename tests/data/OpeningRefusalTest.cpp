@@ -280,3 +280,28 @@ TEST_F(OpeningRefusalTest, FilesOpenedAheadOpenAsTheyWouldHave)
     EXPECT_EQ(databaseError([&] { missing->Open(); }),
               QStringLiteral("T: Table file '%1/missing.db' does not exist").arg(folder));
 }
+
+// Files refused while opened ahead end on that thread while this one opens and closes
+// others (run under ThreadSanitizer, this is where the two threads meet).
+TEST_F(OpeningRefusalTest, FilesRefusedAheadEndBesideFilesOpenedHere)
+{
+    QStringList refused;
+    for (int i = 0; i < 40; ++i) {
+        const QString path = QStringLiteral("%1/bad%2.db").arg(folder).arg(i);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a table file, only some text that is long enough to look like a header.........");
+        refused << path;
+    }
+    TableFile::openAhead(refused);
+    for (int i = 0; i < 40; ++i) {
+        std::unique_ptr<TTable> t(workers());
+        t->Open();
+        ASSERT_TRUE(t->Active());
+    }
+    for (int i = 0; i < refused.size(); ++i) {
+        std::unique_ptr<TTable> t(table("T", QStringLiteral("bad%1.db").arg(i)));
+        EXPECT_EQ(databaseError([&] { t->Open(); }),
+                  QStringLiteral("T: 'bad%1.db' is not a valid table file: file is not a database").arg(i));
+    }
+}
