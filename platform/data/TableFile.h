@@ -43,7 +43,8 @@ public:
     static std::shared_ptr<TableFile> open(const QString &path);
     // Opens and checks these files on another thread, so that the tables that open them
     // later find them ready. A file that fails there is opened again by its table, which
-    // then meets the failure itself.
+    // then meets the failure itself. A file opened ahead is held only by its tables once
+    // they take it: it closes with the last of them.
     static void openAhead(const QStringList &paths);
     ~TableFile();
     TableFile(const TableFile &) = delete;

@@ -215,22 +215,27 @@ std::shared_ptr<TableFile> TableFile::openChecked(const QString &key, const QStr
     return file;
 }
 
+// Each promise ends as soon as its file is handed over, so that the file object lives only
+// as long as its tables hold it: closing them closes the file, and the next opening checks
+// it again.
 void TableFile::openAhead(const QStringList &paths)
 {
+    using Promise = std::promise<std::shared_ptr<TableFile>>;
     const std::lock_guard locked(aheadLock());
     if (aheadReader().valid())
         aheadReader().wait();
-    auto opens = std::make_shared<std::vector<std::pair<QString, std::promise<std::shared_ptr<TableFile>>>>>();
+    auto opens = std::make_shared<std::vector<std::pair<QString, Promise>>>();
     for (const QString &path : paths) {
         const QFileInfo info(path);
         const QString key = info.canonicalFilePath();
         if (!info.isFile() || aheadFiles().contains(key))
             continue;
-        opens->emplace_back(key, std::promise<std::shared_ptr<TableFile>>());
+        opens->emplace_back(key, Promise());
         aheadFiles()[key] = opens->back().second.get_future().share();
     }
     aheadReader() = std::async(std::launch::async, [opens] {
-        for (auto &[key, result] : *opens) {
+        for (auto &[key, promise] : *opens) {
+            Promise result = std::move(promise);
             try {
                 result.set_value(openChecked(key, key));
             } catch (...) {

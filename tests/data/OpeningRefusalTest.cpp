@@ -281,6 +281,26 @@ TEST_F(OpeningRefusalTest, FilesOpenedAheadOpenAsTheyWouldHave)
               QStringLiteral("T: Table file '%1/missing.db' does not exist").arg(folder));
 }
 
+// A file opened ahead lives as long as its tables: once they close, opening it again
+// checks the file as it now stands.
+TEST_F(OpeningRefusalTest, AFileOpenedAheadClosesWithItsTables)
+{
+    const QString path = folder + "/emp.db";
+    TableFile::openAhead({path});
+    TTable *t = workers();
+    t->Open();
+    addWorker(t, "A");
+    t->Close();
+    ASSERT_TRUE(QFile::remove(path));
+    {
+        QFile other(path);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("another program's file in its place, long enough to be taken for a header........");
+    }
+    EXPECT_EQ(databaseError([&] { t->Open(); }), "Table2: 'emp.db' is not a valid table file: file is not a database");
+    EXPECT_FALSE(t->Active());
+}
+
 // Files refused while opened ahead end on that thread while this one opens and closes
 // others (run under ThreadSanitizer, this is where the two threads meet).
 TEST_F(OpeningRefusalTest, FilesRefusedAheadEndBesideFilesOpenedHere)
