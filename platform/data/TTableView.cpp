@@ -188,7 +188,9 @@ void TTable::Next()
     ensureFresh();
     endPendingEdit();
     if (current_ + 1 >= int(rows_.size())) {
+        // A step forward leaves the start, even where there is nowhere to go.
         eof_ = true;
+        bof_ = rows_.empty();
         return;
     }
     setCurrent(current_ + 1, false, false);
@@ -202,6 +204,7 @@ void TTable::Prior()
     endPendingEdit();
     if (current_ <= 0) {
         bof_ = true;
+        eof_ = rows_.empty();
         return;
     }
     setCurrent(current_ - 1, false, false);
