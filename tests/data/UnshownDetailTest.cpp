@@ -185,3 +185,23 @@ TEST_F(UnshownDetailTest, OpeningReadsWhenFirstLookedAt)
     masterCopy->Prior();
     EXPECT_EQ(seen(later), (Seen{true, true, false, false, 4, 1, dsBrowse, "a1"}));
 }
+
+// One detail that cannot store its pending edit when the master posts keeps it; the other
+// details follow the master all the same, and the refusal is told.
+TEST_F(UnshownDetailTest, EveryDetailFollowsThoughOneRefusesToEndItsEdit)
+{
+    insertAsAnotherProgram(folder + "/ordre_mission.DB", "INSERT INTO records (Num_o_me) VALUES ('orphan')");
+    emp->Append(); // a new worker: the orders with a blank link
+    shown->Edit();
+    shown->FieldByName("Num_o_me")->setAsString("mine");
+    insertAsAnotherProgram(folder + "/ordre_mission.DB", "UPDATE records SET Moin = 'x' WHERE Num_o_me = 'orphan'");
+    EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"orphan"}));
+
+    emp->FieldByName("Nom_prenom")->setAsString("D");
+    EXPECT_EQ(databaseError([&] { emp->Post(); }), "Table3: Record changed by another user");
+    EXPECT_EQ(emp->State(), dsBrowse);
+    EXPECT_EQ(emp->FieldByName("Nom_prenom")->AsString(), "D");
+    EXPECT_EQ(shown->State(), dsEdit);
+    EXPECT_EQ(shown->FieldByName("Num_o_me")->AsString(), "mine");
+    EXPECT_TRUE(unshown->IsEmpty()); // the new worker has no order yet
+}
