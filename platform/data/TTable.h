@@ -27,7 +27,8 @@
 // IsEmpty, RecordCount, a detail asking for its master's value, ...), when it opens as
 // when its master moves; a pending edit still ends at once. It then holds the same
 // records, flags and current record as if it had read at once, without a query at each
-// opening and each move of the master.
+// opening and each move of the master. Before this program writes a file, every view of
+// it still to be read reads; one that cannot refuses the write with its own error.
 //
 // Bookmarks: a stored record's identity (its row id in the file). It survives re-reads of
 // the view, filters and the deletion of other records, so a list of chosen records (a
@@ -190,7 +191,7 @@ private:
     void ensureFresh() const;
     void readStaleView();
     // Before this program writes the file: every view of it still to be read reads now,
-    // so that it shows the file as it stood when its master moved.
+    // so that it shows the file as it stood when its master moved; its error stops the write.
     static void settleViews(const TableFile &file);
     TField *filterField() const;
     void setCurrent(int index, bool bof, bool eof);

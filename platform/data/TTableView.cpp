@@ -72,15 +72,12 @@ void TTable::readStaleView()
         setCurrent(current_, false, false);
 }
 
+// A view that cannot read stops the write: written first, it would show the new record as
+// if stored before its master moved.
 void TTable::settleViews(const TableFile &file)
 {
-    for (TTable *table : file.tables()) {
-        try {
-            table->ensureFresh();
-        } catch (const EDatabaseError &) {
-            // Left to be read later: its own reader will meet the error.
-        }
-    }
+    for (TTable *table : file.tables())
+        table->ensureFresh();
 }
 
 bool TTable::Bof() const

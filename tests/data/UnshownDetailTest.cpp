@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 // What a reader sees of a view.
@@ -204,4 +206,67 @@ TEST_F(UnshownDetailTest, EveryDetailFollowsThoughOneRefusesToEndItsEdit)
     EXPECT_EQ(shown->State(), dsEdit);
     EXPECT_EQ(shown->FieldByName("Num_o_me")->AsString(), "mine");
     EXPECT_TRUE(unshown->IsEmpty()); // the new worker has no order yet
+}
+
+// A view left to read that cannot read stops this program's write to its file: read after
+// it, the view would show the new record as if stored before its master moved. The failing
+// read is provoked by an authorizer, installed on the program's connection as the engine
+// opens it, that refuses reading one column that only the unshown view reads.
+namespace {
+
+bool refuseMonth = false;
+
+int authorizeReads(void *, int action, const char *, const char *column, const char *, const char *)
+{
+    return refuseMonth && action == SQLITE_READ && column && std::strcmp(column, "Moin") == 0 ? SQLITE_DENY : SQLITE_OK;
+}
+
+int installReadAuthorizer(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    sqlite3_set_authorizer(db, authorizeReads, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+class UnreadableViewTest : public UnshownDetailTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_auto_extension(install), SQLITE_OK);
+        UnshownDetailTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        refuseMonth = false;
+        sqlite3_cancel_auto_extension(install);
+        UnshownDetailTest::TearDown();
+    }
+
+    void (*const install)() = reinterpret_cast<void (*)()>(&installReadAuthorizer);
+};
+
+TEST_F(UnreadableViewTest, StopsAWriteToItsFile)
+{
+    TTable *writer = table("Writer", "ordre_mission.DB");
+    declare(writer, {"Num_o_me"});
+    writer->Open();
+    emp->Next(); // the unshown orders are to be read when looked at
+    refuseMonth = true;
+    // Another program's index makes the views prepare their queries again.
+    insertAsAnotherProgram(folder + "/ordre_mission.DB", "CREATE INDEX by_number ON records (Num_o_me)");
+    writer->Append();
+    writer->FieldByName("Num_o_me")->setAsString("w");
+    EXPECT_EQ(databaseError([&] { writer->Post(); }), "Table1: access to records.Moin is prohibited");
+    EXPECT_EQ(writer->State(), dsInsert);
+    EXPECT_EQ(writer->FieldByName("Num_o_me")->AsString(), "w");
+    writer->Cancel();
+    writer->First();
+    EXPECT_EQ(column(writer, "Num_o_me"), QStringList({"a1", "a2", "a3", "b1"}));
+    // Once it reads again, the write goes through.
+    refuseMonth = false;
+    addOrder(writer, "w");
+    EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"b1"}));
 }
