@@ -48,14 +48,6 @@ private:
     TDataSource *source_;
 };
 
-void insertAsAnotherProgram(const QString &path, const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
-
 } // namespace
 
 class UnshownDetailTest : public DataFolderTest
@@ -87,6 +79,9 @@ protected:
         SCOPED_TRACE(what);
         EXPECT_EQ(seen(unshown), seen(shown));
     }
+
+    // Runs SQL on the orders file as another program.
+    void anotherProgram(const QString &sql) { ASSERT_EQ(OtherProgram(folder + "/ordre_mission.DB").run(sql), ""); }
 
     TTable *emp = nullptr;
     TDataSource *empSource = nullptr;
@@ -149,8 +144,7 @@ TEST_F(UnshownDetailTest, PendingEditsEndBeforeTheMasterMoves)
 TEST_F(UnshownDetailTest, ReadsWhenLookedAtAndBeforeThisProgramWritesItsFile)
 {
     emp->Locate("Num", b);
-    insertAsAnotherProgram(folder + "/ordre_mission.DB",
-                           QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'b2')").arg(b));
+    anotherProgram(QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'b2')").arg(b));
     EXPECT_EQ(column(shown, "Num_o_me"), QStringList({"b1"}));
     EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"b1", "b2"}));
 
@@ -170,8 +164,7 @@ TEST_F(UnshownDetailTest, OpeningReadsWhenFirstLookedAt)
     TTable *ordersCopy = orders(copySource, "Orders");
     masterCopy->Open();
     ordersCopy->Open();
-    insertAsAnotherProgram(folder + "/ordre_mission.DB",
-                           QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'a4')").arg(a));
+    anotherProgram(QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'a4')").arg(a));
     EXPECT_EQ(column(ordersCopy, "Num_o_me"), QStringList({"a1", "a2", "a3", "a4"}));
     EXPECT_TRUE(ordersCopy->Bof());
     EXPECT_EQ(masterCopy->FieldByName("Nom_prenom")->AsString(), "A");
@@ -192,11 +185,11 @@ TEST_F(UnshownDetailTest, OpeningReadsWhenFirstLookedAt)
 // details follow the master all the same, and the refusal is told.
 TEST_F(UnshownDetailTest, EveryDetailFollowsThoughOneRefusesToEndItsEdit)
 {
-    insertAsAnotherProgram(folder + "/ordre_mission.DB", "INSERT INTO records (Num_o_me) VALUES ('orphan')");
+    anotherProgram("INSERT INTO records (Num_o_me) VALUES ('orphan')");
     emp->Append(); // a new worker: the orders with a blank link
     shown->Edit();
     shown->FieldByName("Num_o_me")->setAsString("mine");
-    insertAsAnotherProgram(folder + "/ordre_mission.DB", "UPDATE records SET Moin = 'x' WHERE Num_o_me = 'orphan'");
+    anotherProgram("UPDATE records SET Moin = 'x' WHERE Num_o_me = 'orphan'");
     EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"orphan"}));
 
     emp->FieldByName("Nom_prenom")->setAsString("D");
@@ -256,7 +249,7 @@ TEST_F(UnreadableViewTest, StopsAWriteToItsFile)
     emp->Next(); // the unshown orders are to be read when looked at
     refuseMonth = true;
     // Another program's index makes the views prepare their queries again.
-    insertAsAnotherProgram(folder + "/ordre_mission.DB", "CREATE INDEX by_number ON records (Num_o_me)");
+    anotherProgram("CREATE INDEX by_number ON records (Num_o_me)");
     writer->Append();
     writer->FieldByName("Num_o_me")->setAsString("w");
     EXPECT_EQ(databaseError([&] { writer->Post(); }), "Table1: access to records.Moin is prohibited");
