@@ -127,8 +127,8 @@ void TTable::openTable()
 }
 
 // A view that nothing shows yet is read when it is first looked at, on its first record.
-// Its master's value is taken then too when the master itself is still unread: the master
-// will stand on its first record, as it did now.
+// When the master itself is still unread, the value is taken when the master reads, from
+// the record it then stands on: the one it would stand on now, had it read at once.
 void TTable::leaveUnread()
 {
     stale_ = staleToFirst_ = true;

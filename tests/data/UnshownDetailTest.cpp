@@ -263,3 +263,41 @@ TEST_F(UnreadableViewTest, StopsAWriteToItsFile)
     addOrder(writer, "w");
     EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"b1"}));
 }
+
+// A detail opened while its master is still to be read, and that master not on its first
+// record (it kept its range when its own master posted): when the master then moves to its
+// first record, the detail's range changed, as it would have for a detail read at once.
+using UnreadMasterTest = DataFolderTest;
+
+TEST_F(UnreadMasterTest, ADetailOpenedUnderAnUnreadMasterTakesTheRecordItStandsOn)
+{
+    const auto add = [](TTable *t, const char *field, const QString &value) {
+        t->Append();
+        t->FieldByName(field)->setAsString(value);
+        t->Post();
+    };
+    TTable *corps = table("Corps", "1silk.db");
+    TTable *branches = table("Branches", "2cho.DB", "n_slk", source(corps), "N");
+    TDataSource *branchSource = source(branches);
+    TTable *ranks = table("Ranks", "3slk.DB", "n_ch", branchSource, "N");
+    corps->Open();
+    branches->Open();
+    ranks->Open();
+    add(corps, "Silk", "corps");
+    for (const QString branch : {"b1", "b2", "b3"}) {
+        add(branches, "Choba", branch);
+        add(ranks, "Silk", "of " + branch);
+    }
+    ranks->Close();
+
+    branches->First();
+    branches->Last();
+    corps->Edit();
+    corps->FieldByName("Silk")->setAsString("renamed");
+    corps->Post(); // the branches keep their range and stay on b3, unread
+    ranks->Open(); // b3's ranks, unread
+    branches->First();
+    EXPECT_EQ(ranks->FieldByName("Silk")->AsString(), "of b1");
+    EXPECT_TRUE(ranks->Bof());
+    EXPECT_FALSE(ranks->Eof());
+}
