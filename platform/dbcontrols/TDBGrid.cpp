@@ -28,6 +28,7 @@ TDBGrid::TDBGrid(QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);     // the resize cursor over the titles' edges
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent); // painting fills every pixel
     updateMetrics();
 }
 
@@ -181,7 +182,8 @@ void TDBGrid::dataSetChanged()
     updateScrollBars();
     scrollToCurrent();
     placeEditor();
-    viewport()->update();
+    // The titles show the columns, not the data: only the rows and their marks change.
+    viewport()->update(QRect(0, titleHeight_, viewport()->width(), std::max(0, viewport()->height() - titleHeight_)));
 }
 
 void TDBGrid::stateChanged()

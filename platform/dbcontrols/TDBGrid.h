@@ -195,7 +195,7 @@ private:
 
     // Painting (TDBGridPaint.cpp).
     void paintTitles(QPainter &painter) const;
-    void paintRows(QPainter &painter) const;
+    void paintRows(QPainter &painter, const QRect &exposed) const;
     void paintIndicator(QPainter &painter, int row, const QRect &cell) const;
     QColor gridColour() const;
     QColor textColour() const;
