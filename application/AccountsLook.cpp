@@ -1,6 +1,7 @@
 #include "application/AccountsLook.h"
 
 #include "application/FormKit.h"
+#include "controls/Picture.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsLabel.h"
 
@@ -23,7 +24,7 @@ TsBitBtn *button(QWidget *parent, const char *name, int x, const QString &captio
 {
     auto *button = FormKit::place<TsBitBtn>(parent, name, x, 172, 89, 25);
     button->setCaption(caption);
-    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
     return button;
 }
 

@@ -4,6 +4,7 @@
 #include "application/Unit1.h"
 #include "controls/Image.h"
 #include "controls/Label.h"
+#include "controls/Picture.h"
 #include "dbcontrols/TDBEdit.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsLabel.h"
@@ -80,7 +81,7 @@ TsBitBtn *button(QWidget *parent, const char *name, QRect r, const QString &capt
     auto *b = place<TsBitBtn>(parent, name, r.x(), r.y(), r.width(), r.height());
     b->setSkinManager(Form1->sSkinManager2);
     b->setCaption(caption);
-    b->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+    b->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
     return b;
 }
 

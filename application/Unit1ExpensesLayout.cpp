@@ -11,6 +11,7 @@
 #include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
+#include "controls/Picture.h"
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBGrid.h"
 #include "dbcontrols/TDBText.h"
@@ -109,7 +110,7 @@ TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QStrin
 {
     auto *button = place<TsBitBtn>(parent, name, r.x(), r.y(), r.width(), r.height());
     button->setCaption(text);
-    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
     return button;
 }
 

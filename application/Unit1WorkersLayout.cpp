@@ -4,6 +4,7 @@
 
 #include "application/Colours.h"
 #include "application/FormKit.h"
+#include "controls/Picture.h"
 #include "dbcontrols/TDBGrid.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsPanel.h"
@@ -49,7 +50,7 @@ void TForm1::createWorkersPanel()
 
     auto workerButton = [this](const char *name, int x, const char *glyph) {
         auto *b = place<TsBitBtn>(sPanel9, name, x, 366, 35, 35);
-        b->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+        b->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
         return b;
     };
     sBitBtn13 = workerButton("sBitBtn13", 86, Pictures::Workers::add);

@@ -4,6 +4,7 @@
 #include "application/Colours.h"
 #include "application/FormKit.h"
 #include "application/Unit1.h"
+#include "controls/Picture.h"
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "skin/TsBitBtn.h"
@@ -110,7 +111,7 @@ TsBitBtn *tallButton(QWidget *view, const char *name, const QString &caption, co
 {
     auto *button = place<TsBitBtn>(view, name, 8, CorpsRow, 65, 118);
     button->setCaption(caption);
-    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
     button->setLayout(GlyphLayout::GlyphBottom);
     return button;
 }
@@ -119,7 +120,7 @@ TsBitBtn *barButton(QWidget *bar, const char *name, QRect r, const QString &capt
 {
     auto *button = place<TsBitBtn>(bar, name, r.x(), r.y(), r.width(), r.height());
     button->setCaption(caption);
-    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
     return button;
 }
 

@@ -4,6 +4,7 @@
 #include "application/FormKit.h"
 #include "application/Unit1.h"
 #include "application/Unit3.h"
+#include "controls/Picture.h"
 #include "dbcontrols/TDBGrid.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "dbcontrols/TDBNavigator.h"
@@ -92,7 +93,7 @@ TsBitBtn *button(QWidget *parent, const char *name, int x, const QString &captio
     auto *b = place<TsBitBtn>(parent, name, x, 360, 145, 25);
     b->setSkinManager(Form1->sSkinManager4);
     b->setCaption(caption);
-    b->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+    b->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
     return b;
 }
 
