@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -30,18 +31,6 @@ RegionalSettings &current()
 {
     static RegionalSettings settings = RegionalSettings::fromLocale(QLocale::system());
     return settings;
-}
-
-QString groupDigits(const QString &digits, QChar separator)
-{
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += separator;
-        out += digits[i];
-    }
-    return out;
 }
 
 } // namespace
@@ -142,22 +131,29 @@ std::optional<double> parseFloat(const QString &text)
 
 QString formatFixed(double value, int decimals, bool grouped)
 {
-    QString text = QString::number(value, 'f', decimals);
-    bool negative = text.startsWith(u'-');
-    if (negative)
-        text.remove(0, 1);
+    const QString text = QString::number(value, 'f', decimals);
+    const qsizetype start = text.startsWith(u'-') ? 1 : 0;
     // -0.00 is written 0.00.
-    if (negative && text.count(u'0') + text.count(u'.') == text.size())
-        negative = false;
+    const bool negative = start == 1 && std::any_of(text.begin() + 1, text.end(), [](QChar c) {
+                              return c != u'0' && c != u'.';
+                          });
     const qsizetype point = text.indexOf(u'.');
-    QString whole = point < 0 ? text : text.left(point);
-    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    if (grouped)
-        whole = groupDigits(whole, settings().thousandSeparator);
-    QString out = negative ? QStringLiteral("-") : QString();
-    out += whole;
-    if (!fraction.isEmpty())
-        out += settings().decimalSeparator + fraction;
+    const qsizetype digits = (point < 0 ? text.size() : point) - start;
+    // Built in one string: amounts are formatted for every record a control or a report shows.
+    QString out;
+    out.reserve(text.size() + digits / 3 + 1);
+    if (negative)
+        out += u'-';
+    const QChar separator = settings().thousandSeparator;
+    for (qsizetype i = 0; i < digits; ++i) {
+        if (grouped && i > 0 && (digits - i) % 3 == 0)
+            out += separator;
+        out += text[start + i];
+    }
+    if (point >= 0 && point + 1 < text.size()) {
+        out += settings().decimalSeparator;
+        out += QStringView(text).sliced(point + 1);
+    }
     return out;
 }
 

@@ -63,6 +63,8 @@ TEST(Regional, CurrencyAndFixedFormats)
         EXPECT_EQ(Regional::formatCurrency(-3), QStringLiteral("-$3.00"));
         EXPECT_EQ(Regional::formatFixed(1234.5, 2, true), QStringLiteral("1,234.50"));
         EXPECT_EQ(Regional::formatFixed(-0.001, 2), QStringLiteral("0.00"));
+        EXPECT_EQ(Regional::formatFixed(-123456.5, 1, true), QStringLiteral("-123,456.5"));
+        EXPECT_EQ(Regional::formatFixed(987654, 0, true), QStringLiteral("987,654"));
     }
     {
         Regional::Scoped pin(QLocale(QStringLiteral("ar_DZ")));
