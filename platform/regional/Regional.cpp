@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,92 @@ RegionalSettings &current()
 {
     static RegionalSettings settings = RegionalSettings::fromLocale(QLocale::system());
     return settings;
+}
+
+// A short date pattern read once into its parts, when it holds only d, dd, M, MM, yy and
+// yyyy besides signs that stand as they are; Qt reads the pattern again at every date,
+// and a list or a report formats a date for every record it shows.
+class DatePattern
+{
+public:
+    explicit DatePattern(const QString &pattern)
+    {
+        for (qsizetype i = 0; i < pattern.size() && simple_;) {
+            const QChar c = pattern[i];
+            qsizetype run = 1;
+            while (i + run < pattern.size() && pattern[i + run] == c)
+                ++run;
+            const bool letter = c.unicode() < 128 && c.isLetter();
+            if (c == u'\'' || (letter && !known(c, run)))
+                simple_ = false;
+            else if (letter)
+                parts_.push_back({c.toLatin1(), int(run), {}});
+            else if (parts_.empty() || parts_.back().field != 0)
+                parts_.push_back({0, 0, QString(pattern.sliced(i, run))});
+            else
+                parts_.back().text += pattern.sliced(i, run);
+            i += run;
+        }
+    }
+
+    bool simple() const { return simple_; }
+
+    QString format(const QDate &date) const
+    {
+        QString out;
+        out.reserve(16);
+        for (const Part &part : parts_) {
+            switch (part.field) {
+            case 'd': appendNumber(out, date.day(), part.width); break;
+            case 'M': appendNumber(out, date.month(), part.width); break;
+            case 'y': appendNumber(out, part.width == 2 ? date.year() % 100 : date.year(), part.width); break;
+            default: out += part.text; break;
+            }
+        }
+        return out;
+    }
+
+private:
+    struct Part
+    {
+        char field;    // 'd', 'M', 'y', or 0 for text
+        int width;
+        QString text;
+    };
+
+    static bool known(QChar c, qsizetype run)
+    {
+        return ((c == u'd' || c == u'M') && run <= 2) || (c == u'y' && (run == 2 || run == 4));
+    }
+
+    static void appendNumber(QString &out, int value, int width)
+    {
+        char digits[12];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        for (int i = n; i < width; ++i)
+            out += u'0';
+        while (n > 0)
+            out += QLatin1Char(digits[--n]);
+    }
+
+    std::vector<Part> parts_;
+    bool simple_ = true;
+};
+
+const DatePattern &shortDatePattern()
+{
+    thread_local QString read;
+    thread_local std::optional<DatePattern> pattern;
+    const QString &current = Regional::settings().shortDateFormat;
+    if (!pattern || read != current) {
+        read = current;
+        pattern.emplace(current);
+    }
+    return *pattern;
 }
 
 } // namespace
@@ -172,6 +260,8 @@ QString formatShortDate(const QDate &date)
 {
     if (!date.isValid())
         return {};
+    if (const DatePattern &pattern = shortDatePattern(); pattern.simple() && date.year() > 0)
+        return pattern.format(date);
     return QLocale::c().toString(date, settings().shortDateFormat);
 }
 
