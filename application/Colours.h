@@ -17,5 +17,8 @@ inline const QColor clHighlightText(255, 255, 255);
 inline const QColor clInactiveBorder(244, 247, 252);
 inline const QColor clMenuBar(240, 240, 240);
 inline const QColor clWindowText(0, 0, 0);
+// 15855332 as the class library writes it: the month and year combos' and the reference
+// grids' background.
+inline const QColor clPaleBlue(228, 238, 241);
 
 } // namespace Colours

@@ -25,14 +25,9 @@ Money checkedMoney(long double count)
 
 } // namespace
 
-RateGroup rateGroup(int category, int lowestOfSecond, int highestOfFirst)
+int rateGroup(int category, int lowestOfSecond)
 {
-    if (category < lowestOfSecond)
-        return RateGroup::First;
-    if (category > highestOfFirst)
-        return RateGroup::Second;
-    // From C to B: in neither range; the statement's group.
-    return RateGroup::Second;
+    return category < lowestOfSecond ? 1 : 2;
 }
 
 Money amount(int count, Money rate, int percent)

@@ -7,12 +7,10 @@
 
 namespace ExpenseComputation {
 
-// Group 1 takes a category below the lowest category of group 2 (C), group 2 one above
-// the highest of group 1 (B). Settings whose ranges overlap (C <= B) leave the categories
-// from C to B in neither test: they take group 2, as the expense statement places them,
-// so that an order and its statement always agree.
-enum class RateGroup { First, Second };
-RateGroup rateGroup(int category, int lowestOfSecond, int highestOfFirst);
+// The rate group of a category, 1 or 2: group 1 takes a category below the lowest
+// category of group 2 (C), group 2 every other. So settings whose ranges overlap (C <= B)
+// put the categories from C to B in group 2, both on an order and on its statement.
+int rateGroup(int category, int lowestOfSecond);
 
 // count × rate, and with a percent above 0, percent × (count × rate) / 100: the percent is
 // the share of the full amount that is paid. Computed on the rate's ten-thousandths in

@@ -1,17 +1,84 @@
 #include "application/FormKit.h"
 
+#include "application/Colours.h"
+#include "controls/Image.h"
+#include "controls/Picture.h"
+#include "dbcontrols/TDBEdit.h"
+#include "dbcontrols/TDBLookupComboBox.h"
+#include "dbcontrols/TDBText.h"
+#include "skin/TsBitBtn.h"
+#include "skin/TsLabel.h"
 #include "skin/TsPanel.h"
+
+#include <QPixmap>
 
 #include <cmath>
 
 namespace FormKit {
 
-TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section)
+TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section,
+               const QString &caption)
 {
     auto *p = place<TsPanel>(parent, name, r.x(), r.y(), r.width(), r.height());
     p->setSkinManager(manager);
     p->setSkinSection(QString::fromLatin1(section));
+    if (!caption.isEmpty())
+        p->setCaption(caption);
     return p;
+}
+
+TImage *picture(QWidget *parent, const char *name, QRect r, const char *resource, bool stretch)
+{
+    auto *image = place<TImage>(parent, name, r.x(), r.y(), r.width(), r.height());
+    image->loadPicture(QString::fromLatin1(resource));
+    image->setStretch(stretch);
+    return image;
+}
+
+TDBEdit *fieldEdit(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field)
+{
+    auto *edit = place<TDBEdit>(parent, name, r.x(), r.y(), r.width(), r.height());
+    edit->setDataSource(source);
+    edit->setDataField(QString::fromLatin1(field));
+    return edit;
+}
+
+TDBText *fieldText(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field)
+{
+    auto *text = place<TDBText>(parent, name, r.x(), r.y(), r.width(), r.height());
+    text->setDataSource(source);
+    text->setDataField(QString::fromLatin1(field));
+    return text;
+}
+
+TDBLookupComboBox *listPicker(QWidget *parent, const char *name, QRect r, TDataSource *list, const char *field)
+{
+    auto *combo = place<TDBLookupComboBox>(parent, name, r.x(), r.y(), r.width(), r.height());
+    combo->setListSource(list);
+    combo->setKeyField(QString::fromLatin1(field));
+    combo->setListField(QString::fromLatin1(field));
+    return combo;
+}
+
+TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QString &caption, const char *glyph,
+                        TsSkinManager *manager)
+{
+    auto *button = place<TsBitBtn>(parent, name, r.x(), r.y(), r.width(), r.height());
+    if (manager != nullptr)
+        button->setSkinManager(manager);
+    button->setCaption(caption);
+    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
+    return button;
+}
+
+TsLabelFX *shadowedLabel(QWidget *parent, const char *name, QRect r, const QString &caption, const char *section)
+{
+    auto *label = place<TsLabelFX>(parent, name, r.x(), r.y(), r.width(), r.height());
+    label->setSkinSection(QString::fromLatin1(section));
+    label->setFontColor(Colours::clBlack);
+    label->setShadowColor(Colours::clPurple);
+    label->setCaption(caption);
+    return label;
 }
 
 QFont windowsFont(const QString &family, int points, bool bold)

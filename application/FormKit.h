@@ -13,6 +13,12 @@
 #include <QString>
 #include <QWidget>
 
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBText;
+class TImage;
+class TsBitBtn;
+class TsLabelFX;
 class TsPanel;
 class TsSkinManager;
 
@@ -41,8 +47,28 @@ T *component(QObject *owner, const char *name)
     return object;
 }
 
-// A skinned panel at its place, drawn by `manager` (nullptr: the default one) in `section`.
-TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section);
+// A skinned panel at its place, drawn by `manager` (nullptr: the default one) in `section`,
+// with its caption (none when empty).
+TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section,
+               const QString &caption = {});
+
+// A picture from the program's resources, at its own size or stretched over its place.
+TImage *picture(QWidget *parent, const char *name, QRect r, const char *resource, bool stretch = false);
+
+// Data-aware controls on `field` of `source`: an edit, and a text that shows the field.
+TDBEdit *fieldEdit(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field);
+TDBText *fieldText(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field);
+
+// A lookup combo that lists `field` of the records of `list` and locates by the same field.
+TDBLookupComboBox *listPicker(QWidget *parent, const char *name, QRect r, TDataSource *list, const char *field);
+
+// A picture button with its caption (none when empty) and its picture, drawn by `manager`
+// (nullptr: the default one).
+TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QString &caption, const char *glyph,
+                        TsSkinManager *manager = nullptr);
+
+// A skinned caption in `section`: black text over a purple shadow.
+TsLabelFX *shadowedLabel(QWidget *parent, const char *name, QRect r, const QString &caption, const char *section);
 
 // A font as the layouts give it, in points at 96 dots per inch.
 QFont windowsFont(const QString &family, int points, bool bold = false);

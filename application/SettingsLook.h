@@ -1,7 +1,7 @@
 #pragma once
 // What the establishment and accounting settings dialogs share: the stretched background,
-// the emblem, the skinned header panels, the captions, the edits on the establishment
-// record and the OK and cancel buttons with their pictures.
+// the emblem, the captions, the edits on the establishment record and the OK and cancel
+// buttons with their pictures.
 
 #include <QRect>
 #include <QString>
@@ -12,8 +12,6 @@ class TImage;
 class TsBitBtn;
 class TsLabel;
 class TsLabelFX;
-class TsPanel;
-class TsSkinManager;
 
 namespace SettingsLook {
 
@@ -21,13 +19,12 @@ namespace SettingsLook {
 TImage *background(QWidget *form, int width, int height);
 // Image2: the emblem, at its own size.
 TImage *emblem(QWidget *form, QRect place);
-// A skinned panel drawn by `manager` in `section`, with its caption (none when empty).
-TsPanel *panel(QWidget *parent, const char *name, QRect place, TsSkinManager *manager, const char *section,
-               const QString &caption = {});
-// A caption of the dialog itself, with a drop shadow; one inside a panel, without. The
-// places were measured for another font: a caption wider than its place grows leftwards,
-// but never under `edit`, the edit it names at its left, so no word is cut.
+// The places of the captions were measured for another font: a caption wider than its
+// place grows leftwards, so no word is cut.
+// A caption of the dialog itself, with a drop shadow.
 TsLabelFX *shadowedCaption(QWidget *parent, const char *name, QRect place, const QString &text);
+// A caption inside a panel, without a shadow; it never grows under `edit`, the edit it
+// names at its left.
 TsLabel *caption(QWidget *parent, const char *name, QRect place, const QString &text,
                  const QWidget *edit = nullptr);
 // An edit on a field of the establishment record (the main window's DataSource1).

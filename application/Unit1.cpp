@@ -39,12 +39,14 @@ void TForm1::bindHandlers()
     Application->bind(sTrackBar1, &TsTrackBar::OnChange, this, &TForm1::sTrackBar1Change);
     Application->bind(sTrackBar2, &TsTrackBar::OnChange, this, &TForm1::sTrackBar2Change);
     Application->bind(sBitBtn32, &QAbstractButton::clicked, this, &TForm1::sBitBtn32Click);
+    // The close handler is a callback handing the action back, not a signal, so bind cannot
+    // take it: the guard that bind applies is applied here.
     OnClose = [this](TCloseAction &action) { ErrorGuard::run([&] { FormClose(this, action); }); };
     bindWorkersHandlers();
     bindExpensesHandlers();
 }
 
-void TForm1::Timer1Timer()
+void TForm1::Timer1Timer(QObject *)
 {
     Label19->setCaption(Regional::formatDateTime(QStringLiteral("hh:mm:ss"), Now()));
     Label16->setCaption(Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), Now()));

@@ -23,7 +23,7 @@ class TTimer;
 class TsAlphaImageList;
 class TsBitBtn;
 class TsComboBox;
-class TsEdit;
+class TEdit;
 class TsLabel;
 class TsLabelFX;
 class TsPageControl;
@@ -146,7 +146,7 @@ public:
     TsBitBtn *sBitBtn7;
     TsBitBtn *sBitBtn10;
     TsBitBtn *sBitBtn12;
-    TsEdit *Edit2013;
+    TEdit *Edit2013;
     // sPanel18: the entry panel (entry mode), in place of the button panel: month, order
     // number, journey out and back, each a caption and its entry.
     TsPanel *sPanel18;
@@ -286,7 +286,7 @@ public:
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
 
     // Handlers.
-    void Timer1Timer();
+    void Timer1Timer(QObject *Sender);
     void sSpeedButton2Click(QObject *Sender);
     void sSpeedButton8Click(QObject *Sender);
     void sSpeedButton1Click(QObject *Sender);

@@ -27,22 +27,17 @@ TForm10::TForm10()
     FormKit::frameForm(*this, "Form10", QStringLiteral("اعدادات كلمة المرور"), bsDialog, poMainFormCenter);
     setClientSize(451, 281);
 
-    Image1 = place<TImage>(this, "Image1", 0, 0, 451, 281);
-    Image1->loadPicture(QString::fromLatin1(Pictures::Password::background));
+    Image1 = FormKit::picture(this, "Image1", {0, 0, 451, 281}, Pictures::Password::background);
     sLabelFX6 =
         AccountsLook::caption(this, "sLabelFX6", {337, 89, 74, 19}, QStringLiteral("المستخـــــــدم :"));
     sLabelFX3 =
         AccountsLook::caption(this, "sLabelFX3", {340, 128, 71, 19}, QStringLiteral("كلمة المـــرور :"));
 
-    DBLookupComboBox1 = place<TDBLookupComboBox>(this, "DBLookupComboBox1", 152, 88, 185, 21);
-    DBLookupComboBox1->setListSource(Form9->DataSource1);
-    DBLookupComboBox1->setKeyField(QStringLiteral("User"));
-    DBLookupComboBox1->setListField(QStringLiteral("User"));
+    DBLookupComboBox1 =
+        FormKit::listPicker(this, "DBLookupComboBox1", {152, 88, 185, 21}, Form9->DataSource1, "User");
     DBLookupComboBox1->setReadOnly(true);
     // Write-only: the stored hash is never shown, and only a typed password's hash is written.
-    DBEdit1 = place<TDBEdit>(this, "DBEdit1", 152, 128, 185, 21);
-    DBEdit1->setDataSource(Form9->DataSource1);
-    DBEdit1->setDataField(QStringLiteral("Pass"));
+    DBEdit1 = FormKit::fieldEdit(this, "DBEdit1", {152, 128, 185, 21}, Form9->DataSource1, "Pass");
     DBEdit1->setMaxLength(PasswordLength);
     DBEdit1->setPasswordChar(u'*');
     DBEdit1->setStoredForm(&PasswordHash::hash);

@@ -8,52 +8,23 @@
 #include "application/ExpenseComputation.h"
 #include "application/OrderLists.h"
 #include "application/PreviewInTurn.h"
+#include "application/ReportJobs.h"
 #include "application/StatementAmount.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
+#include "application/WorkerOrders.h"
 #include "application/reports/ReportTexts.h"
 #include "controls/CheckBox.h"
 #include "controls/DateTimePicker.h"
+#include "controls/Edit.h"
 #include "controls/Label.h"
-#include "data/FilterExpression.h"
 #include "data/TTable.h"
 #include "dbcontrols/TDBEdit.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
-#include "skin/TsEdit.h"
 #include "skin/TsPanel.h"
 
-namespace {
-
-// The sum of the Total of every order from the current one to the end of the view that
-// `filter` admits, matched as the data layer matches a view's filter; exact to the
-// ten-thousandth. The table is left on its last order.
-Money admittedTotal(TTable *orders, TField *total, const QString &filter)
-{
-    const FilterExpression admits = FilterExpression::parse(filter);
-    const TField *compared = orders->FieldByName(admits.fieldName());
-    Money admitted;
-    for (; !orders->Eof(); orders->Next())
-        if (admits.matches(compared->AsString()))
-            admitted = ExpenseComputation::sum(admitted, total->AsCurrency());
-    return admitted;
-}
-
-// Names the print jobs of a report after the report, the worker that it shows when it is
-// built (for a preview or a print) and the month that its view is filtered to.
-void nameJobs(TQuickRep *report, const QString &reportName, const QString &month, const TField *name,
-              const TField *surname)
-{
-    report->BeforePrint = [=](TQuickRep *sender) {
-        QStringList parts{reportName};
-        if (const QString worker = (name->AsString() + u' ' + surname->AsString()).trimmed(); !worker.isEmpty())
-            parts << worker;
-        parts << month;
-        sender->JobTitle = parts.join(QStringLiteral(" - "));
-    };
-}
-
-} // namespace
+#include <QSignalBlocker>
 
 void TForm1::bindExpensesHandlers()
 {
@@ -85,9 +56,13 @@ void TForm1::sBitBtn7Click(QObject *)
 void TForm1::sBitBtn10Click(QObject *)
 {
     Table3->Edit();
-    // A change of the tick runs the box's handler at once; then its rule applies in any
-    // case: the percent entry shown, or hidden with the percent set to 0.
-    CheckBox1->setChecked(Table3TAKHFID->AsFloat() > 0.0);
+    {
+        // The box's handler runs here, inside Modify, so that its error stops Modify.
+        const QSignalBlocker quiet(CheckBox1);
+        CheckBox1->setChecked(Table3TAKHFID->AsFloat() > 0.0);
+    }
+    // Once, whether or not the tick changed: the percent entry shown, or hidden with the
+    // percent set to 0.
     CheckBox1Click(CheckBox1);
     sPanel18->setVisible(true);
     sPanel15->setVisible(false);
@@ -126,8 +101,7 @@ void TForm1::sBitBtn17Click(QObject *)
     Table3Wassila_nakle->setAsString(sComboBox1->Text());
 
     using namespace ExpenseComputation;
-    const bool firstGroup =
-        rateGroup(Table2Sinf->AsInteger(), Table1C->AsInteger(), Table1B->AsInteger()) == RateGroup::First;
+    const bool firstGroup = rateGroup(Table2Sinf->AsInteger(), Table1C->AsInteger()) == 1;
     const Money mealRate = firstGroup ? Table1A_b->AsCurrency() : Table1C_d->AsCurrency();
     const Money lodgingRate = firstGroup ? Table1A_b1->AsCurrency() : Table1C_d1->AsCurrency();
     Table3Tot_akl->setAsCurrency(amount(Table3Adad_wajabet->AsInteger(), mealRate, Table3TAKHFID->AsInteger()));
@@ -186,18 +160,17 @@ void TForm1::sBitBtn19Click(QObject *)
         orders->setFilter(filter);
         orders->setFiltered(true);
     }
-    nameJobs(Form6->QuickRep1, ReportTexts::statementName(), month, Table2Nom_prenom, Table2Prenom);
-    nameJobs(Form5->QuickRep1, ReportTexts::monthTableName(), month, Table2Nom_prenom, Table2Prenom);
+    nameJobs(*Form6->QuickRep1, ReportTexts::statementName(), month, *Table2Nom_prenom, *Table2Prenom);
+    nameJobs(*Form5->QuickRep1, ReportTexts::monthTableName(), month, *Table2Nom_prenom, *Table2Prenom);
 
-    // A category below C takes group 1; every other one, C included, group 2.
-    const int group = Table2Sinf->AsInteger() < Table1C->AsInteger() ? 1 : 2;
+    const int group = ExpenseComputation::rateGroup(Table2Sinf->AsInteger(), Table1C->AsInteger());
     Form6->QRLabel59->Caption = (group == 1 ? Table1A_b : Table1C_d)->AsString();
     Form6->QRLabel60->Caption = (group == 1 ? Table1A_b1 : Table1C_d1)->AsString();
     for (TQRExpr *amount : rateGroupExpressions(*Form6, group))
         amount->Font.Color = Colours::clBlack;
 
     // The statement's orders, whatever month the list shows.
-    const Money total = admittedTotal(Table3, Table3Total, filter);
+    const Money total = WorkerOrders::admittedTotal(*Table3, *Table3Total, filter);
     Edit2013->setText(StatementAmount::text(total));
     Form6->QRLabel62->Caption = StatementAmount::line(total);
     previewInTurn({Form6->QuickRep1, Form5->QuickRep1});

@@ -7,30 +7,29 @@
 #include "application/OrderLists.h"
 #include "controls/CheckBox.h"
 #include "controls/DateTimePicker.h"
+#include "controls/Edit.h"
 #include "controls/GroupBox.h"
 #include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
-#include "controls/Picture.h"
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBGrid.h"
 #include "dbcontrols/TDBText.h"
 #include "regional/Regional.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
-#include "skin/TsEdit.h"
 #include "skin/TsLabel.h"
 #include "skin/TsPanel.h"
 #include "tools/pictures/Pictures.h"
 
+using FormKit::fieldEdit;
+using FormKit::panel;
+using FormKit::pictureButton;
 using FormKit::place;
 using FormKit::windowsFont;
 using namespace Colours;
 
 namespace {
-
-// The month combos' background: red 228, green 238, blue 241.
-const QColor MonthComboColour(228, 238, 241);
 
 // Every order's two dates start here, for the whole run.
 const QDate PickerStart(2013, 5, 20);
@@ -43,29 +42,19 @@ void skin(SkinClient *control, TsSkinManager *manager, const char *section)
 
 TImage *background(QWidget *parent, const char *name, const char *resource)
 {
-    auto *image = place<TImage>(parent, name, 0, 0, parent->width(), parent->height());
-    image->loadPicture(QString::fromLatin1(resource));
-    image->setStretch(true);
-    return image;
+    return FormKit::picture(parent, name, parent->rect(), resource, true);
 }
 
-// A caption of the details strip: black on a purple shadow.
+// A caption of the details strip.
 TsLabelFX *stripCaption(QWidget *parent, const char *name, QRect r, const QString &caption)
 {
-    auto *label = place<TsLabelFX>(parent, name, r.x(), r.y(), r.width(), r.height());
-    label->setSkinSection(QStringLiteral("MENUITEM"));
-    label->setFontColor(clBlack);
-    label->setShadowColor(clPurple);
-    label->setCaption(caption);
-    return label;
+    return FormKit::shadowedLabel(parent, name, r, caption, "MENUITEM");
 }
 
 TDBText *fieldText(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field,
                    Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *text = place<TDBText>(parent, name, r.x(), r.y(), r.width(), r.height());
-    text->setDataSource(source);
-    text->setDataField(QString::fromLatin1(field));
+    TDBText *text = FormKit::fieldText(parent, name, r, source, field);
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
 }
@@ -77,14 +66,6 @@ TLabel *caption(QWidget *parent, const char *name, QRect r, const QString &text)
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setCaption(text);
     return label;
-}
-
-TDBEdit *fieldEdit(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field)
-{
-    auto *edit = place<TDBEdit>(parent, name, r.x(), r.y(), r.width(), r.height());
-    edit->setDataSource(source);
-    edit->setDataField(QString::fromLatin1(field));
-    return edit;
 }
 
 TsComboBox *listCombo(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const QStringList &items)
@@ -106,39 +87,27 @@ TDateTimePicker *datePicker(QWidget *parent, const char *name, QRect r)
     return picker;
 }
 
-TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QString &text, const char *glyph)
-{
-    auto *button = place<TsBitBtn>(parent, name, r.x(), r.y(), r.width(), r.height());
-    button->setCaption(text);
-    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
-    return button;
-}
-
 } // namespace
 
 void TForm1::createExpensesPanel()
 {
     Image11 = background(sPanel11, "Image11", Pictures::Expenses::background);
-    sPanel12 = place<TsPanel>(sPanel11, "sPanel12", 0, 1, 489, 33);
-    skin(sPanel12, sSkinManager4, "TB_MENUBTN");
-    sPanel12->setCaption(QStringLiteral("المهام والتنقلات"));
+    sPanel12 = panel(sPanel11, "sPanel12", {0, 1, 489, 33}, sSkinManager4, "TB_MENUBTN",
+                     QStringLiteral("المهام والتنقلات"));
     sPanel12->setFontColor(clMaroon);
     createOrderList();
     createDetailsStrip();
     // The button panel and the entry panel lie one over the other; one is visible.
-    sPanel15 = place<TsPanel>(sPanel11, "sPanel15", 500, 2, 209, 433);
-    skin(sPanel15, sSkinManager2, "TOOLBAR");
+    sPanel15 = panel(sPanel11, "sPanel15", {500, 2, 209, 433}, sSkinManager2, "TOOLBAR");
     createButtonPanel();
-    sPanel18 = place<TsPanel>(sPanel11, "sPanel18", 500, 2, 209, 433);
-    skin(sPanel18, sSkinManager3, "PANEL_LOW");
+    sPanel18 = panel(sPanel11, "sPanel18", {500, 2, 209, 433}, sSkinManager3, "PANEL_LOW");
     createEntryPanel();
     sPanel18->setVisible(false);
 }
 
 void TForm1::createOrderList()
 {
-    sPanel13 = place<TsPanel>(sPanel11, "sPanel13", 8, 40, 481, 303);
-    skin(sPanel13, sSkinManager2, "PANEL");
+    sPanel13 = panel(sPanel11, "sPanel13", {8, 40, 481, 303}, sSkinManager2, "PANEL");
     DBGrid4 = place<TDBGrid>(sPanel13, "DBGrid4", 1, 1, 479, 301);
     DBGrid4->setDataSource(DataSource3);
     DBGrid4->setOptions(TDBGridOptions(dgTitles) | dgTabs | dgConfirmDelete | dgCancelOnExit | dgMultiSelect);
@@ -162,8 +131,7 @@ void TForm1::createOrderList()
 // amounts; the total box at the left end.
 void TForm1::createDetailsStrip()
 {
-    sPanel14 = place<TsPanel>(sPanel11, "sPanel14", 8, 352, 481, 81);
-    sPanel14->setSkinSection(QStringLiteral("PANEL"));
+    sPanel14 = panel(sPanel11, "sPanel14", {8, 352, 481, 81}, nullptr, "PANEL");
     // Rows of 26 pixels: a value that does not fit its place takes a second line.
     auto row = [](int x, int width, int index) { return QRect(x, 1 + 26 * index, width, 26); };
     sLabelFX6 = stripCaption(sPanel14, "sLabelFX6", row(438, 40, 0), QStringLiteral("الذهاب :"));
@@ -189,8 +157,7 @@ void TForm1::createDetailsStrip()
     for (TDBText *value : {DBText6, DBText7, DBText8, DBText9, DBText10, DBText11, DBText15, DBText16, DBText17})
         value->setWordWrap(true);
 
-    sPanel20 = place<TsPanel>(sPanel14, "sPanel20", 0, 0, 121, 81);
-    skin(sPanel20, sSkinManager3, "ALPHACOMBOBOX");
+    sPanel20 = panel(sPanel14, "sPanel20", {0, 0, 121, 81}, sSkinManager3, "ALPHACOMBOBOX");
     sLabelFX15 = place<TsLabelFX>(sPanel20, "sLabelFX15", 2, 3, 117, 17);
     sLabelFX15->setAlignment(Qt::AlignCenter);
     sLabelFX15->setCaption(QStringLiteral("مجموع نفقات المهمة"));
@@ -210,7 +177,7 @@ void TForm1::createButtonPanel()
     Image3 = background(sPanel15, "Image3", Pictures::Expenses::buttonPanel);
     Label13 = caption(sPanel15, "Label13", {133, 16, 70, 21}, QStringLiteral("الشهــــــــر :"));
     sComboBox3 = listCombo(sPanel15, "sComboBox3", {32, 16, 97, 21}, sSkinManager2, OrderLists::monthNames());
-    sComboBox3->setColor(MonthComboColour);
+    sComboBox3->setColor(clPaleBlue);
     sComboBox3->setFontColor(clBlack);
     // A long name takes a second line.
     Label14 = caption(sPanel15, "Label14", {133, 48, 70, 17}, QStringLiteral("الاســـــــــم :"));
@@ -228,7 +195,7 @@ void TForm1::createButtonPanel()
     sBitBtn7 = button("sBitBtn7", 168, QStringLiteral("اضافة أمـــر بمهمة "), Pictures::Expenses::addOrder);
     sBitBtn10 = button("sBitBtn10", 208, QStringLiteral("تعديل أمــــر بمهمة "), Pictures::Expenses::editOrder);
     sBitBtn12 = button("sBitBtn12", 248, QStringLiteral("حذف أمــــــر بمهمة "), Pictures::Expenses::deleteOrder);
-    Edit2013 = place<TsEdit>(sPanel15, "Edit2013", 0, 0, 0, 21);
+    Edit2013 = place<TEdit>(sPanel15, "Edit2013", 0, 0, 0, 21);
     Edit2013->setVisible(false);
 }
 
@@ -242,7 +209,7 @@ void TForm1::createEntryPanel()
     auto entry = [&](int index) { return QRect(8, line(index), 121, 21); };
     Label2 = label("Label2", 0, QStringLiteral("الشهـــــــــــر :"));
     sComboBox2 = listCombo(sPanel18, "sComboBox2", entry(0), sSkinManager2, OrderLists::monthNames());
-    sComboBox2->setColor(MonthComboColour);
+    sComboBox2->setColor(clPaleBlue);
     sComboBox2->setFontColor(clBlack);
     Label3 = label("Label3", 1, QStringLiteral("رقـــــــم الأمر :"));
     DBEdit6 = fieldEdit(sPanel18, "DBEdit6", entry(1), DataSource3, "Num_o_me");

@@ -29,6 +29,7 @@
 using FormKit::component;
 using FormKit::declareField;
 using FormKit::panel;
+using FormKit::picture;
 using FormKit::place;
 using FormKit::windowsFont;
 using namespace Colours;
@@ -45,14 +46,6 @@ TsSkinManager *skinManager(QObject *owner, const char *name, const char *skinNam
     return manager;
 }
 
-TImage *picture(QWidget *parent, const char *name, QRect r, const char *resource, bool stretch)
-{
-    auto *image = place<TImage>(parent, name, r.x(), r.y(), r.width(), r.height());
-    image->loadPicture(QString::fromLatin1(resource));
-    image->setStretch(stretch);
-    return image;
-}
-
 // A label of the information page: blue Times New Roman bold 9 point, centred.
 TLabel *infoLabel(QWidget *parent, const char *name, QRect r, const QString &caption)
 {
@@ -66,9 +59,7 @@ TLabel *infoLabel(QWidget *parent, const char *name, QRect r, const QString &cap
 
 TDBText *dbText(QWidget *parent, const char *name, QRect r, TDataSource *source, const char *field)
 {
-    auto *text = place<TDBText>(parent, name, r.x(), r.y(), r.width(), r.height());
-    text->setDataSource(source);
-    text->setDataField(QString::fromLatin1(field));
+    TDBText *text = FormKit::fieldText(parent, name, r, source, field);
     text->setAlignment(Qt::AlignCenter);
     text->setColor(cl3DLight);
     text->setTransparent(false);
@@ -361,11 +352,8 @@ void TForm1::createInformationPage()
 void TForm1::createYearStrip()
 {
     sPanel7 = panel(sPanel1, "sPanel7", {8, 112, 713, 25}, nullptr, "MENULINE");
-    sLabelFX24 = place<TsLabelFX>(sPanel7, "sLabelFX24", 58, 4, 63, 19);
-    sLabelFX24->setSkinSection(QStringLiteral("MENUITEM"));
-    sLabelFX24->setCaption(QStringLiteral("السنة المالية:"));
-    sLabelFX24->setFontColor(clBlack);
-    sLabelFX24->setShadowColor(clPurple);
+    sLabelFX24 = FormKit::shadowedLabel(sPanel7, "sLabelFX24", {58, 4, 63, 19}, QStringLiteral("السنة المالية:"),
+                                        "MENUITEM");
     DBText5 = dbText(sPanel7, "DBText5", {8, 6, 49, 17}, DataSource1, "ANNE");
     DBText5->setFont(windowsFont(QStringLiteral("Courier New"), 8));
     QPalette red = DBText5->palette();
@@ -399,8 +387,6 @@ void TForm1::createPictureColumnAndBottomBar()
     Image7 = picture(sPanel4, "Image7", {320, 10, 25, 25}, Pictures::Main::bottomCar, false);
     for (TImage *image : {Image5, Image6, Image7})
         image->setTransparent(true);
-    sBitBtn32 = place<TsBitBtn>(sPanel4, "sBitBtn32", 6, 8, 123, 25);
-    sBitBtn32->setSkinManager(sSkinManager5);
-    sBitBtn32->setCaption(QStringLiteral("إغـــــــــــلاق"));
-    sBitBtn32->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(Pictures::Main::close))));
+    sBitBtn32 = FormKit::pictureButton(sPanel4, "sBitBtn32", {6, 8, 123, 25}, QStringLiteral("إغـــــــــــلاق"),
+                                       Pictures::Main::close, sSkinManager5);
 }

@@ -4,36 +4,10 @@
 
 #include "app/Application.h"
 #include "application/Unit3.h"
+#include "application/WorkerOrders.h"
 #include "data/TTable.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsPanel.h"
-
-#include <vector>
-
-namespace {
-
-// Every stored order of the current worker, whatever month `orders` is filtered to: read
-// through a view of the same file and link without a filter, and deleted in one
-// transaction, so that no order is left without its worker.
-void deleteEveryOrderOfTheWorker(TTable &orders)
-{
-    TTable all;
-    all.setObjectName(orders.Name());
-    all.setDatabaseName(orders.DatabaseName());
-    all.setTableName(orders.TableName());
-    all.setIndexName(orders.IndexName());
-    all.setMasterSource(orders.MasterSource());
-    all.setMasterFields(orders.MasterFields());
-    all.Open();
-    std::vector<TBookmark> every;
-    for (int row = 0; row < all.RecordCount(); ++row)
-        every.push_back(all.BookmarkAt(row));
-    if (!every.empty())
-        all.DeleteRecords(every);
-    orders.Refresh();
-}
-
-} // namespace
 
 void TForm1::bindWorkersHandlers()
 {
@@ -68,6 +42,6 @@ void TForm1::sBitBtn15Click(QObject *)
     Table3->Cancel();
     // A worker not yet stored has no orders; the orders without a worker are not his.
     if (Table2->State() != dsInsert)
-        deleteEveryOrderOfTheWorker(*Table3);
+        WorkerOrders::deleteEvery(*Table3);
     Table2->Delete();
 }

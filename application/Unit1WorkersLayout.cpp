@@ -4,7 +4,6 @@
 
 #include "application/Colours.h"
 #include "application/FormKit.h"
-#include "controls/Picture.h"
 #include "dbcontrols/TDBGrid.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsPanel.h"
@@ -49,9 +48,7 @@ void TForm1::createWorkersPanel()
     DBGrid1->setDataSource(DataSource2);
 
     auto workerButton = [this](const char *name, int x, const char *glyph) {
-        auto *b = place<TsBitBtn>(sPanel9, name, x, 366, 35, 35);
-        b->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
-        return b;
+        return FormKit::pictureButton(sPanel9, name, {x, 366, 35, 35}, {}, glyph);
     };
     sBitBtn13 = workerButton("sBitBtn13", 86, Pictures::Workers::add);
     sBitBtn14 = workerButton("sBitBtn14", 46, Pictures::Workers::edit);

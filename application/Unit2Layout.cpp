@@ -9,6 +9,7 @@
 #include "tools/pictures/Pictures.h"
 
 using namespace SettingsLook;
+using FormKit::panel;
 
 TForm2::TForm2()
 {

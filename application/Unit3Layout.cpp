@@ -4,7 +4,6 @@
 #include "application/Colours.h"
 #include "application/FormKit.h"
 #include "application/Unit1.h"
-#include "controls/Picture.h"
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "skin/TsBitBtn.h"
@@ -19,7 +18,9 @@
 using namespace Colours;
 
 using FormKit::panel;
+using FormKit::pictureButton;
 using FormKit::place;
+using FormKit::shadowedLabel;
 
 namespace {
 
@@ -31,14 +32,10 @@ constexpr int GradeRow = 112;
 constexpr int ContractRow = 136;
 constexpr int RowHeight = 21;
 
-// A caption at the reading end of its row: black with a purple shadow, as wide as its text.
+// A caption at the reading end of its row, as wide as its text.
 TsLabelFX *rowLabel(QWidget *parent, const char *name, int x, int y, const QString &caption)
 {
-    auto *label = place<TsLabelFX>(parent, name, x, y, 0, RowHeight);
-    label->setSkinSection(QStringLiteral("CHECKBOX"));
-    label->setFontColor(clBlack);
-    label->setShadowColor(clPurple);
-    label->setCaption(caption);
+    TsLabelFX *label = shadowedLabel(parent, name, {x, y, 0, RowHeight}, caption, "CHECKBOX");
     // The shadow may lose its last column at the parent's edge, the text never.
     const int width = label->sizeHint().width() + label->ShadowOffset();
     label->resize(std::min(width, parent->width() - x), RowHeight);
@@ -73,10 +70,7 @@ std::array<TsLabelFX *, 7> rowLabels(QWidget *view, int first, int categoryX)
 TDBEdit *fieldEdit(QWidget *parent, const char *name, int x, int y, int width, TDataSource *source,
                    const char *field)
 {
-    auto *edit = place<TDBEdit>(parent, name, x, y, width, RowHeight);
-    edit->setDataSource(source);
-    edit->setDataField(QString::fromLatin1(field));
-    return edit;
+    return FormKit::fieldEdit(parent, name, {x, y, width, RowHeight}, source, field);
 }
 
 TDBEdit *readOnlyEdit(QWidget *parent, const char *name, int x, int y, int width, TDataSource *source,
@@ -91,36 +85,20 @@ TDBEdit *readOnlyEdit(QWidget *parent, const char *name, int x, int y, int width
 TDBLookupComboBox *picker(QWidget *parent, const char *name, int x, int y, int width, TDataSource *list,
                           const char *field)
 {
-    auto *combo = place<TDBLookupComboBox>(parent, name, x, y, width, RowHeight);
-    combo->setListSource(list);
-    combo->setKeyField(QString::fromLatin1(field));
-    combo->setListField(QString::fromLatin1(field));
-    return combo;
+    return FormKit::listPicker(parent, name, {x, y, width, RowHeight}, list, field);
 }
 
 // A view's header strip.
 TsPanel *viewHeader(QWidget *view, const char *name)
 {
-    TsPanel *header = panel(view, name, {0, 0, 569, 29}, nullptr, "PANEL");
-    header->setCaption(QStringLiteral("تحديد السلك والرتبة"));
-    return header;
+    return panel(view, name, {0, 0, 569, 29}, nullptr, "PANEL", QStringLiteral("تحديد السلك والرتبة"));
 }
 
 // "تعديل" and "حفظ": the caption over a 48 by 48 picture, the height of the four rows.
 TsBitBtn *tallButton(QWidget *view, const char *name, const QString &caption, const char *glyph)
 {
-    auto *button = place<TsBitBtn>(view, name, 8, CorpsRow, 65, 118);
-    button->setCaption(caption);
-    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
+    TsBitBtn *button = pictureButton(view, name, {8, CorpsRow, 65, 118}, caption, glyph);
     button->setLayout(GlyphLayout::GlyphBottom);
-    return button;
-}
-
-TsBitBtn *barButton(QWidget *bar, const char *name, QRect r, const QString &caption, const char *glyph)
-{
-    auto *button = place<TsBitBtn>(bar, name, r.x(), r.y(), r.width(), r.height());
-    button->setCaption(caption);
-    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
     return button;
 }
 
@@ -207,10 +185,10 @@ void TForm3::createNameAndButtons()
     DBEdit2 = fieldEdit(sPanel1, "DBEdit2", 8, 176, 209, Form1->DataSource2, "Prenom");
 
     sPanel4 = panel(sPanel1, "sPanel4", {8, 208, 569, 33}, Form1->sSkinManager3, "PANEL");
-    sBitBtn2 = barButton(sPanel4, "sBitBtn2", {136, 4, 129, 25}, QStringLiteral("الغاء الأمر"),
-                         Pictures::WorkerDialog::cancel);
-    sBitBtn32 = barButton(sPanel4, "sBitBtn32", {2, 4, 127, 25}, QStringLiteral("مـــــوافق"),
-                          Pictures::WorkerDialog::ok);
+    sBitBtn2 = pictureButton(sPanel4, "sBitBtn2", {136, 4, 129, 25}, QStringLiteral("الغاء الأمر"),
+                             Pictures::WorkerDialog::cancel);
+    sBitBtn32 = pictureButton(sPanel4, "sBitBtn32", {2, 4, 127, 25}, QStringLiteral("مـــــوافق"),
+                              Pictures::WorkerDialog::ok);
 }
 
 // The edit view's controls first, then the name, the surname, the button bar, and the

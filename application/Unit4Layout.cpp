@@ -15,8 +15,7 @@ TForm4::TForm4()
 
     sPanel1 = place<TsPanel>(this, "sPanel1", 0, 0, 499, 243);
     // The picture shrinks to the box with its proportions, from the top left corner.
-    Image2 = place<TImage>(sPanel1, "Image2", 1, 1, 497, 241);
-    Image2->loadPicture(QString::fromLatin1(Pictures::About::picture));
+    Image2 = FormKit::picture(sPanel1, "Image2", {1, 1, 497, 241}, Pictures::About::picture);
     Image2->setProportional(true);
 
     bindHandlers();

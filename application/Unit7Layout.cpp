@@ -1,6 +1,7 @@
 // The accounting settings dialog's components, their settings, places and sizes.
 #include "application/Unit7.h"
 
+#include "application/Colours.h"
 #include "application/FormKit.h"
 #include "application/SettingsLook.h"
 #include "application/Unit1.h"
@@ -13,6 +14,7 @@
 #include <array>
 
 using namespace SettingsLook;
+using FormKit::panel;
 
 namespace {
 
@@ -77,10 +79,12 @@ void TForm7::createYear()
     for (int year = 2014; year <= 2030; ++year)
         years << QString::number(year);
     sComboBox3->setItems(years);
-    sComboBox3->setText(QStringLiteral("2014"));
+    // "2014" shows, and no year is chosen: Down then chooses the first year, 2014.
+    sComboBox3->setCurrentIndex(-1);
+    sComboBox3->setEditText(QStringLiteral("2014"));
     sComboBox3->setAutoComplete(true);
-    sComboBox3->setColor(QColor(228, 238, 241));
-    sComboBox3->setFontColor(Qt::black);
+    sComboBox3->setColor(Colours::clPaleBlue);
+    sComboBox3->setFontColor(Colours::clBlack);
 }
 
 void TForm7::createAccountingPanel()

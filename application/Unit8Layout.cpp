@@ -1,10 +1,10 @@
 // The reference-data editor's components, their settings, places and sizes.
 #include "application/Unit8.h"
 
+#include "application/Colours.h"
 #include "application/FormKit.h"
 #include "application/Unit1.h"
 #include "application/Unit3.h"
-#include "controls/Picture.h"
 #include "dbcontrols/TDBGrid.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "dbcontrols/TDBNavigator.h"
@@ -18,10 +18,6 @@
 using FormKit::place;
 
 namespace {
-
-const QColor clBlack(0, 0, 0);
-const QColor clPurple(128, 0, 128);
-const QColor gridColour(228, 238, 241);
 
 const QString corpsCaption = QStringLiteral("الســــــــــلك :");
 const QString branchCaption = QStringLiteral("الشعبــــــــة :");
@@ -45,11 +41,7 @@ TsTabSheet *page(TsPageControl *pages, const char *name, const QString &caption,
 // A picker's caption, to its right on its line.
 TsLabelFX *pickerLabel(QWidget *parent, const char *name, int line, const QString &caption)
 {
-    auto *label = place<TsLabelFX>(parent, name, 350, line + 2, 0, 0);
-    label->setSkinSection(QStringLiteral("CHECKBOX"));
-    label->setCaption(caption);
-    label->setFontColor(clBlack);
-    label->setShadowColor(clPurple);
+    TsLabelFX *label = FormKit::shadowedLabel(parent, name, {350, line + 2, 0, 0}, caption, "CHECKBOX");
     label->adjustSize();
     return label;
 }
@@ -57,11 +49,7 @@ TsLabelFX *pickerLabel(QWidget *parent, const char *name, int line, const QStrin
 // Lists the names of a level; choosing one makes it its level's current row.
 TDBLookupComboBox *picker(QWidget *parent, const char *name, int line, TDataSource *source, const char *field)
 {
-    auto *combo = place<TDBLookupComboBox>(parent, name, 8, line, 337, 21);
-    combo->setListSource(source);
-    combo->setKeyField(QString::fromLatin1(field));
-    combo->setListField(QString::fromLatin1(field));
-    return combo;
+    return FormKit::listPicker(parent, name, {8, line, 337, 21}, source, field);
 }
 
 // Every grid ends 7 pixels above its page's navigator.
@@ -71,8 +59,8 @@ TDBGrid *grid(QWidget *parent, const char *name, int top, TDataSource *source, s
     g->setSkinManager(Form1->sSkinManager2);
     g->setOptions(TDBGridOptions(dgEditing) | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgTabs
                   | dgConfirmDelete | dgCancelOnExit);
-    g->setColor(gridColour);
-    g->setFontColor(clBlack);
+    g->setColor(Colours::clPaleBlue);
+    g->setFontColor(Colours::clBlack);
     for (TColumn &column : columns)
         column.Title.Alignment = Qt::AlignCenter;
     g->setColumns(std::move(columns));
@@ -90,11 +78,7 @@ TDBNavigator *navigator(QWidget *parent, const char *name, TDataSource *source)
 
 TsBitBtn *button(QWidget *parent, const char *name, int x, const QString &caption, const char *glyph)
 {
-    auto *b = place<TsBitBtn>(parent, name, x, 360, 145, 25);
-    b->setSkinManager(Form1->sSkinManager4);
-    b->setCaption(caption);
-    b->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
-    return b;
+    return FormKit::pictureButton(parent, name, {x, 360, 145, 25}, caption, glyph, Form1->sSkinManager4);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "accounts/PasswordHash.h"
 #include "application/AccountsLook.h"
+#include "application/Colours.h"
 #include "application/FormKit.h"
 #include "application/Unit1.h"
 #include "controls/Image.h"
@@ -18,8 +19,7 @@ TForm9::TForm9()
     FormKit::frameForm(*this, "Form9", QStringLiteral("تسجيل الدخول"), bsNone, poDesktopCenter);
     setClientSize(451, 281);
 
-    Image1 = place<TImage>(this, "Image1", 0, 0, 451, 281);
-    Image1->loadPicture(QString::fromLatin1(Pictures::Login::background));
+    Image1 = picture(this, "Image1", {0, 0, 451, 281}, Pictures::Login::background);
     sLabelFX6 = AccountsLook::caption(this, "sLabelFX6", {337, 89, 74, 19},
                                       QStringLiteral("المستخـــــــدم :"));
     sLabelFX3 = AccountsLook::caption(this, "sLabelFX3", {340, 128, 71, 19},
@@ -32,14 +32,11 @@ TForm9::TForm9()
     // Sized for the stored hash, never for a password in clear.
     Table1Pass = declareField<TStringField>(Table1, "Pass", PasswordHash::MaxLength);
 
-    DBLookupComboBox1 = place<TDBLookupComboBox>(this, "DBLookupComboBox1", 152, 88, 185, 21);
-    DBLookupComboBox1->setListSource(DataSource1);
-    DBLookupComboBox1->setKeyField(QStringLiteral("User"));
-    DBLookupComboBox1->setListField(QStringLiteral("User"));
+    DBLookupComboBox1 = listPicker(this, "DBLookupComboBox1", {152, 88, 185, 21}, DataSource1, "User");
     DBLookupComboBox1->setReadOnly(true);
     sEdit1 = place<TsEdit>(this, "sEdit1", 152, 128, 185, 21);
-    sEdit1->setColor(Qt::white);
-    sEdit1->setFontColor(Qt::black);
+    sEdit1->setColor(Colours::clWhite);
+    sEdit1->setFontColor(Colours::clBlack);
     sEdit1->setPasswordChar(u'*');
     sBitBtn32 =
         AccountsLook::button(this, "sBitBtn32", 154, QStringLiteral("مـــــوافق"), Pictures::Login::ok);

@@ -17,6 +17,7 @@
 #include "application/Unit8.h"
 #include "application/Unit9.h"
 #include "application/Workplace.h"
+#include "controls/Timer.h"
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "regional/Regional.h"
@@ -126,7 +127,7 @@ void snapshotSystemMenu(const QString &out)
 void snapshotMainWindow(const QString &out)
 {
     Form1->Show();
-    Form1->Timer1Timer();
+    Form1->Timer1Timer(Form1->Timer1);
     if (underWindowSystem())
         saveScreen(Form1, out, QStringLiteral("main-window-manager"));
     snapshotSystemMenu(out);

@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -77,10 +78,30 @@ void fillFolder(const QString &folder, int orders)
          });
 }
 
+// Whether `path` itself (not what a link there points to) is a folder of this user's own;
+// with `privateOnly`, one that nobody else may write in either.
+bool isOwnFolder(const QString &path, bool privateOnly)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (!privateOnly || (info.st_mode & 022) == 0);
+}
+
+// The user's own cache folder: what is found there was made by this user's runs, never
+// planted by another user as it could be under a fixed name in /tmp.
 QString cacheRoot()
 {
-    const QByteArray configured = qgetenv("KORVAT_BENCH_CACHE");
-    return configured.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(configured);
+    QString root = QString::fromLocal8Bit(qgetenv("KORVAT_BENCH_CACHE"));
+    if (root.isEmpty()) {
+        const QString xdg = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
+        root = (xdg.isEmpty() ? QDir::home().filePath(QStringLiteral(".cache")) : xdg) + QStringLiteral("/korvat-bench");
+    }
+    if (!QFileInfo(root).exists() && QDir().mkpath(root))
+        ::chmod(QFile::encodeName(root).constData(), 0700);
+    if (!isOwnFolder(root, true))
+        throw std::runtime_error("the bench cache " + root.toStdString()
+                                 + " is not a folder of this user's that only this user may write in");
+    return root;
 }
 
 // An exclusive lock on a file beside the folders, held for the guard's lifetime.
@@ -89,7 +110,7 @@ class FolderLock
 public:
     explicit FolderLock(const QString &path)
     {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ < 0 || flock(fd_, LOCK_EX) != 0)
             throw std::runtime_error("cannot lock " + path.toStdString());
     }
@@ -124,10 +145,10 @@ QString ensure(int orders)
     const QString name = QStringLiteral("korvat-bench-data-%1-%2").arg(orders).arg(schemaKey());
     QDir root(cacheRoot());
     const QString folder = root.filePath(name);
-    if (QFileInfo(folder).isDir())
+    if (isOwnFolder(folder, false))
         return folder;
     const FolderLock lock(root.filePath(name + QStringLiteral(".lock")));
-    if (QFileInfo(folder).isDir()) // made by another run while this one waited
+    if (isOwnFolder(folder, false)) // made by another run while this one waited
         return folder;
     const QString making = root.filePath(name + QStringLiteral(".making-") + QUuid::createUuid().toString(QUuid::Id128));
     try {

@@ -1,6 +1,8 @@
 #pragma once
-// The benchmarks' data folders, made once and kept under /tmp (or $KORVAT_BENCH_CACHE):
-// 10,000 workers with 1,000,000 (or 10,000,000) mission orders.
+// The benchmarks' data folders, made once and kept in the user's cache folder
+// ($XDG_CACHE_HOME/korvat-bench, else ~/.cache/korvat-bench, or $KORVAT_BENCH_CACHE), which
+// must be the user's own and writable by nobody else: 10,000 workers with 1,000,000 (or
+// 10,000,000) mission orders.
 //
 // A folder's name carries a hash of the eight tables' description and of the data that
 // fills it, so a change of either makes a new folder instead of reusing a stale one.

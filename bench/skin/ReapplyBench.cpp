@@ -1,7 +1,8 @@
 // Re-applying the default skin after a hue change on a window the size of the main window
 // with a few hundred skinned controls: the re-apply plus a forced repaint of the whole
 // window must fit in one frame (16 ms), also when the skin's panels carry a picture
-// (256 or 512 pixels square, every pixel of another colour).
+// (256 or 512 pixels square, every pixel of another colour). Opening a skinned window's
+// system menu.
 #include "skin/SkinArchive.h"
 #include "skin/SkinArchiveWriter.h"
 #include "skin/TsBitBtn.h"
@@ -9,6 +10,7 @@
 #include "skin/TsLabel.h"
 #include "skin/TsPanel.h"
 #include "skin/TsSkinManager.h"
+#include "skin/TsSkinProvider.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -122,6 +124,35 @@ BENCHMARK(BM_ReapplyAfterHueChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReapplyAndRepaintWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReapplyWithSectionPicture)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReapplyAndRepaintWithSectionPicture)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// Opening the system menu of a skinned window over 20 skins with 512-pixel pictures: the
+// menu lists only the skins that load, and must open within a frame (16 ms) each time.
+void BM_OpenSystemMenuOverTwentySkins(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString skins = pictureSkin(dir, 512);
+    QFile pictured(QDir(skins).filePath(QStringLiteral("Pictured.asz")));
+    for (int i = 1; i < 20 && !skins.isEmpty(); ++i)
+        pictured.copy(QDir(skins).filePath(QStringLiteral("Pictured%1.asz").arg(i)));
+    TsSkinManager manager;
+    manager.setSkinDirectory(skins);
+    manager.setSkinName(QStringLiteral("Pictured"));
+    if (!manager.isSkinned()) {
+        state.SkipWithError(manager.lastError().toUtf8().constData());
+        return;
+    }
+    QWidget form;
+    auto *provider = new TsSkinProvider(&form);
+    provider->setClientSize(QSize(956, 638));
+    form.show();
+    for (auto _ : state) {
+        provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+        provider->systemMenu()->close();
+    }
+    if (!provider->skinsGrid() || provider->skinsGrid()->actions().size() != 20)
+        state.SkipWithError("the menu did not list the 20 skins");
+}
+BENCHMARK(BM_OpenSystemMenuOverTwentySkins)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -20,7 +20,9 @@ public:
 
     static constexpr Money fromCount(qint64 count) { return Money(count); }
     static Money fromDouble(double value);
-    // A count computed in extended precision, rounded half to even.
+    // A count computed in extended precision, rounded half to even. One beyond the 64-bit
+    // range (a value of about 922 337 203 685 477 or more), or not a number, raises
+    // EConvertError "'%s' is beyond the range of money values"; so do fromDouble and *.
     static Money fromExtendedCount(long double count);
 
     constexpr qint64 count() const { return count_; }

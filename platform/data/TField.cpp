@@ -4,15 +4,23 @@
 #include "regional/Regional.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 double numberOf(const QVariant &value) { return value.isNull() ? 0.0 : value.toDouble(); }
 
-// Halves to the even neighbour (the default rounding mode), blank 0.
+// Halves to the even neighbour (the default rounding mode), blank 0; a value beyond the
+// whole numbers' range is refused rather than wrapped.
 int wholeOf(const QVariant &value)
 {
-    return value.isNull() ? 0 : static_cast<int>(llrintl(static_cast<long double>(value.toDouble())));
+    if (value.isNull())
+        return 0;
+    const double number = value.toDouble();
+    const long double rounded = nearbyintl(static_cast<long double>(number));
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Regional::formatGeneral(number)));
+    return static_cast<int>(rounded);
 }
 
 } // namespace

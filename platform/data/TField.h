@@ -47,13 +47,14 @@ public:
     // Text: per type (see the subclasses); writing an empty text makes the field blank.
     virtual QString AsString() const = 0;
     virtual void setAsString(const QString &text) = 0;
-    // Whole number: numbers round half to even, blank reads 0.
+    // Whole number: numbers round half to even, blank reads 0; one beyond the int range
+    // raises EConvertError "'%s' is not a valid integer value".
     virtual int AsInteger() const;
     virtual void setAsInteger(int value);
     // Floating point: blank reads 0.
     virtual double AsFloat() const;
     virtual void setAsFloat(double value);
-    // Money: see Money.h for the rounding; blank reads 0.
+    // Money: see Money.h for the rounding and its range; blank reads 0.
     virtual Money AsCurrency() const;
     virtual void setAsCurrency(Money value);
     // Date and time: date fields drop the time of day.

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <exception>
+
 TTable::TTable(QObject *owner) : QObject(owner) {}
 
 TTable::~TTable()
@@ -125,8 +127,8 @@ void TTable::openTable()
 }
 
 // A view that nothing shows yet is read when it is first looked at, on its first record.
-// Its master's value is taken then too when the master itself is still unread: the master
-// will stand on its first record, as it did now.
+// When the master itself is still unread, the value is taken when the master reads, from
+// the record it then stands on: the one it would stand on now, had it read at once.
 void TTable::leaveUnread()
 {
     stale_ = staleToFirst_ = true;
@@ -314,13 +316,25 @@ std::vector<TTable *> TTable::details() const
 }
 
 // Controls first, then the detail tables follow when the current record may be another.
+// A detail that cannot end its pending edit keeps it; the others follow all the same, and
+// the first refusal then reaches the caller.
 void TTable::notifyDataSetChanged(bool detailsFollow)
 {
     for (TDataSource *source : std::vector<TDataSource *>(sources_))
         source->notifyDataSetChanged();
-    if (detailsFollow)
-        for (TTable *detail : details())
+    if (!detailsFollow)
+        return;
+    std::exception_ptr refusal;
+    for (TTable *detail : details()) {
+        try {
             detail->followMaster();
+        } catch (...) {
+            if (!refusal)
+                refusal = std::current_exception();
+        }
+    }
+    if (refusal)
+        std::rethrow_exception(refusal);
 }
 
 void TTable::notifyStateChanged()

@@ -37,14 +37,17 @@
 //
 // Messages: the ones that concern the table read "<Name>: <message>", Name being the
 // component's object name. Errors are EDatabaseError (EConvertError for conversions).
+// The readers (Bof, Eof, IsEmpty, RecordCount, RecNo, BookmarkAt, field values) of a view
+// still to be read read it first, so they too can raise the file's errors.
 //
 // Files: the folder DatabaseName (resolved against the working directory) holds one
 // SQLite file per TableName. All tables of one file share one connection. Every post,
-// delete and emptying is one committed transaction. A post or delete of a record that
-// another program changed or deleted since this table read it (at Edit, or when the view
-// was read) is refused ("Record changed by another user" / "Record deleted by another
-// user"): nothing is stored or deleted, and the table keeps its state (an edit its
-// pending values).
+// delete and emptying is one committed transaction. Before this program writes a file,
+// every view of it still to be read reads; one that cannot refuses the write with its
+// own error. A post or delete of a record that another program changed or deleted since
+// this table read it (at Edit, or when the view was read) is refused ("Record changed by
+// another user" / "Record deleted by another user"): nothing is stored or deleted, and
+// the table keeps its state (an edit its pending values).
 
 #include "data/EDatabaseError.h"
 #include "data/Record.h"
@@ -185,19 +188,19 @@ private:
     void startInsert(bool atEnd);
     void postRecord();
     void dropPending();
-    void readView(bool toFirst);
-    SqlStatement &viewQuery(bool ranged);
+    void readView(bool toFirst) const;
+    void settlePendingRanges(int index) const;
+    SqlStatement &viewQuery(bool ranged) const;
     // Reads the view now when a move of the master left it to be read later.
     void ensureFresh() const;
-    void readStaleView();
+    void readStaleView() const;
     // Before this program writes the file: every view of it still to be read reads now,
-    // so that it shows the file as it stood when its master moved.
+    // so that it shows the file as it stood when its master moved; its error stops the write.
     static void settleViews(const TableFile &file);
     TField *filterField() const;
-    void setCurrent(int index, bool bof, bool eof);
+    void setCurrent(int index, bool bof, bool eof) const;
     void followMaster();
     std::optional<QVariant> masterValue() const;    // nullopt: no open master (all records)
-    std::optional<QVariant> masterValueAtFirst() const;
     void afterEmptied();
     void setState(TDataSetState state);
 
@@ -219,26 +222,28 @@ private:
     bool filtered_ = false;
 
     std::shared_ptr<TableFile> file_;
-    SqlStatement *viewQuery_ = nullptr;     // prepared at the first read, owned by the file
-    SqlStatement *rangeQuery_ = nullptr;
+    // What reading the view fills in; mutable, since a reader may read a view left to be
+    // read later (the records, flags and current record are then what they would have been).
+    mutable SqlStatement *viewQuery_ = nullptr;     // prepared at the first read, owned by the file
+    mutable SqlStatement *rangeQuery_ = nullptr;
     std::vector<TField *> fields_;
     std::vector<QString> columns_;       // the bound file columns, one per field
     int linkColumn_ = -1;                // index into columns_ of the detail's link field
     QString linkColumnName_;
-    std::vector<Record> rows_;
-    int current_ = -1;
-    bool bof_ = true;
-    bool eof_ = true;
+    mutable std::vector<Record> rows_;
+    mutable int current_ = -1;
+    mutable bool bof_ = true;
+    mutable bool eof_ = true;
     TDataSetState state_ = dsInactive;
     Record pending_;
     int pendingAt_ = -1;                 // where a pending insert sits in the view
     bool modified_ = false;
     bool defaultFields_ = false;
-    std::optional<QVariant> appliedRange_;
-    bool stale_ = false;                 // the view is to be read again before it is looked at
-    bool staleToFirst_ = false;          // a move of the master changed its range
-    bool staleKeptLast_ = false;         // the last move kept it
-    bool rangePending_ = false;          // opened before its master was read: the range is
-                                         // the master's first record's value
+    mutable std::optional<QVariant> appliedRange_;
+    mutable bool stale_ = false;         // the view is to be read again before it is looked at
+    mutable bool staleToFirst_ = false;  // a move of the master changed its range
+    mutable bool staleKeptLast_ = false; // the last move kept it
+    mutable bool rangePending_ = false;  // opened before its master was read: the range is the
+                                         // value of the record the master stands on once read
     std::vector<TDataSource *> sources_;
 };

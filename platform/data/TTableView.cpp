@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-void TTable::setCurrent(int index, bool bof, bool eof)
+void TTable::setCurrent(int index, bool bof, bool eof) const
 {
     current_ = rows_.empty() ? -1 : index;
     bof_ = bof || rows_.empty();
@@ -15,8 +15,9 @@ void TTable::setCurrent(int index, bool bof, bool eof)
 }
 
 // Reads the view from the file: the master's range through the index, then the filter,
-// evaluated here on the values read.
-void TTable::readView(bool toFirst)
+// evaluated here on the values read. Const because reading a view left to be read later
+// changes nothing that a reader sees (see TTable.h); it may raise.
+void TTable::readView(bool toFirst) const
 {
     if (rangePending_) {
         appliedRange_ = masterValue();
@@ -35,18 +36,35 @@ void TTable::readView(bool toFirst)
             return !filter_->matches(field->textOf(record.values[size_t(field->column_)].toVariant()));
         });
     }
+    // Keeping its place: the same record, or the one now where it stood.
+    const auto same = std::find_if(rows_.begin(), rows_.end(), [&](const Record &r) { return r.key == keyBefore; });
+    const int kept = same != rows_.end() ? int(same - rows_.begin())
+                                         : std::clamp(indexBefore, 0, std::max(int(rows_.size()) - 1, 0));
+    if (stale_)
+        settlePendingRanges(staleToFirst_ ? 0 : kept);
     stale_ = staleToFirst_ = staleKeptLast_ = false;
     if (toFirst || rows_.empty()) {
         setCurrent(0, true, false);
         return;
     }
-    const auto same = std::find_if(rows_.begin(), rows_.end(), [&](const Record &r) { return r.key == keyBefore; });
-    const int index = same != rows_.end() ? int(same - rows_.begin()) : std::min(indexBefore, int(rows_.size()) - 1);
-    setCurrent(std::max(index, 0), false, false);
+    setCurrent(kept, false, false);
+}
+
+// Details that opened while this view was still to be read take the value of the record it
+// stands on once read, as if both had read at once.
+void TTable::settlePendingRanges(int index) const
+{
+    for (TTable *detail : details()) {
+        if (!detail->rangePending_)
+            continue;
+        const TField *field = FieldByName(detail->masterFields_);
+        detail->appliedRange_ = rows_.empty() ? QVariant() : rows_[size_t(index)].values[size_t(field->column_)].toVariant();
+        detail->rangePending_ = false;
+    }
 }
 
 // Prepared when the view is first read, then kept while the table is open.
-SqlStatement &TTable::viewQuery(bool ranged)
+SqlStatement &TTable::viewQuery(bool ranged) const
 {
     SqlStatement *&query = ranged ? rangeQuery_ : viewQuery_;
     if (query == nullptr)
@@ -54,16 +72,15 @@ SqlStatement &TTable::viewQuery(bool ranged)
     return *query;
 }
 
-// Tables are never const objects; a const reader may have to read the view first.
 void TTable::ensureFresh() const
 {
     if (stale_)
-        const_cast<TTable *>(this)->readStaleView();
+        readStaleView();
 }
 
 // As if read at each move of the master: at the first record when one of the moves
 // changed the range, and with the flags a later move that kept it leaves.
-void TTable::readStaleView()
+void TTable::readStaleView() const
 {
     const bool toFirst = staleToFirst_;
     const bool keptLast = staleKeptLast_;
@@ -72,15 +89,12 @@ void TTable::readStaleView()
         setCurrent(current_, false, false);
 }
 
+// A view that cannot read stops the write: written first, it would show the new record as
+// if stored before its master moved.
 void TTable::settleViews(const TableFile &file)
 {
-    for (TTable *table : file.tables()) {
-        try {
-            table->ensureFresh();
-        } catch (const EDatabaseError &) {
-            // Left to be read later: its own reader will meet the error.
-        }
-    }
+    for (TTable *table : file.tables())
+        table->ensureFresh();
 }
 
 bool TTable::Bof() const
@@ -109,23 +123,7 @@ std::optional<QVariant> TTable::masterValue() const
     if (master->state_ == dsInsert || master->current_ < 0)
         return QVariant();
     const TField *field = master->FieldByName(masterFields_);
-    const QVariant value = master->fieldValueAt(field, master->current_);
-    // The link column of a number file holds doubles; ranges compare by value anyway.
-    return value;
-}
-
-// The master's value on its first record: where it stood when this table opened unread.
-std::optional<QVariant> TTable::masterValueAtFirst() const
-{
-    const TDataSource *source = masterSource_.data();
-    const TTable *master = source ? source->DataSet() : nullptr;
-    if (master == nullptr || !master->Active())
-        return masterValue();
-    master->ensureFresh();
-    if (master->rows_.empty())
-        return QVariant();
-    const TField *field = master->FieldByName(masterFields_);
-    return master->rows_.front().values[size_t(field->column_)].toVariant();
+    return master->fieldValueAt(field, master->current_);
 }
 
 void TTable::followMaster()
@@ -133,12 +131,11 @@ void TTable::followMaster()
     if (!Active())
         return;
     endPendingEdit();
-    if (rangePending_) {
-        appliedRange_ = masterValueAtFirst();
-        rangePending_ = false;
-    }
     const std::optional<QVariant> range = masterValue();
-    const bool changed = range != appliedRange_;
+    // Still pending: the master closed or was emptied before it was ever read, so the
+    // value this table opened with is unknown; taken as another than this one.
+    const bool changed = rangePending_ || range != appliedRange_;
+    rangePending_ = false;
     appliedRange_ = range;
     if (!watched()) {
         // Nothing on screen shows it: the view is read when it is next looked at. Hidden
@@ -190,7 +187,9 @@ void TTable::Next()
     ensureFresh();
     endPendingEdit();
     if (current_ + 1 >= int(rows_.size())) {
+        // A step forward leaves the start, even where there is nowhere to go.
         eof_ = true;
+        bof_ = rows_.empty();
         return;
     }
     setCurrent(current_ + 1, false, false);
@@ -204,6 +203,7 @@ void TTable::Prior()
     endPendingEdit();
     if (current_ <= 0) {
         bof_ = true;
+        eof_ = rows_.empty();
         return;
     }
     setCurrent(current_ - 1, false, false);

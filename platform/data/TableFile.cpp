@@ -48,23 +48,9 @@ TableFile::TableFile(sqlite3 *db, const QString &path, const QString &fileName)
 
 TableFile::~TableFile()
 {
-    // Damage found in this run outlives the file object: a later opening refuses writes too.
-    if (health_.damaged)
-        damagedFiles().insert(path_);
     statements_.clear();
     sqlite3_close_v2(db_);
-    for (auto it = openFiles().begin(); it != openFiles().end();) {
-        if (it->second.expired())
-            it = openFiles().erase(it);
-        else
-            ++it;
-    }
-}
-
-std::shared_ptr<TableFile> TableFile::find(const QString &path)
-{
-    const auto it = openFiles().find(path);
-    return it == openFiles().end() ? nullptr : it->second.lock();
+    forget();
 }
 
 void TableFile::refuseWhenDamaged() const

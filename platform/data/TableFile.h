@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 struct sqlite3;
@@ -44,7 +43,8 @@ public:
     static std::shared_ptr<TableFile> open(const QString &path);
     // Opens and checks these files on another thread, so that the tables that open them
     // later find them ready. A file that fails there is opened again by its table, which
-    // then meets the failure itself.
+    // then meets the failure itself. A file opened ahead is held only by its tables once
+    // they take it: it closes with the last of them.
     static void openAhead(const QStringList &paths);
     ~TableFile();
     TableFile(const TableFile &) = delete;
@@ -90,13 +90,20 @@ private:
     void readColumns();
     sqlite3 *connection() const;
     void refuseWhenDamaged() const;
-    // Opening by canonical path (any thread); `path` as the table gave it, for messages.
+    // Opening by canonical path, on the window thread or the one opening ahead; `path` as
+    // the table gave it, for messages.
     static std::shared_ptr<TableFile> openChecked(const QString &key, const QString &path);
     static std::shared_ptr<TableFile> takeAhead(const QString &key);
+    // The open file objects by canonical path, and the files found damaged in this run.
+    // A file object may end on either thread (one refused while opened ahead, or one whose
+    // last holder was that thread), so every use takes the registry's lock.
+    struct Registry;
+    static Registry &registry();
     // The open file object of a canonical path, if any.
     static std::shared_ptr<TableFile> find(const QString &path);
-    static std::map<QString, std::weak_ptr<TableFile>> &openFiles();
-    static std::set<QString> &damagedFiles();
+    // Shares an opened file under its path, with the damage found before in this run.
+    static void enrol(const std::shared_ptr<TableFile> &file);
+    void forget();
     void exec(const char *sql);
     SqlStatement &statement(const QString &sql);
     template <typename Work> auto transaction(Work work);

@@ -17,6 +17,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -116,17 +117,48 @@ std::optional<FileHeader> readHeader(const QString &path)
 
 } // namespace
 
-// Never destroyed: a file object still held at exit may outlive any other static.
-std::map<QString, std::weak_ptr<TableFile>> &TableFile::openFiles()
+struct TableFile::Registry
 {
-    static auto *files = new std::map<QString, std::weak_ptr<TableFile>>;
+    std::mutex lock;
+    std::map<QString, std::weak_ptr<TableFile>> open;
+    std::set<QString> damaged;
+};
+
+// Never destroyed: a file object still held at exit may outlive any other static.
+TableFile::Registry &TableFile::registry()
+{
+    static auto *files = new Registry;
     return *files;
 }
 
-std::set<QString> &TableFile::damagedFiles()
+std::shared_ptr<TableFile> TableFile::find(const QString &path)
 {
-    static auto *files = new std::set<QString>;
-    return *files;
+    Registry &files = registry();
+    const std::lock_guard locked(files.lock);
+    const auto it = files.open.find(path);
+    return it == files.open.end() ? nullptr : it->second.lock();
+}
+
+void TableFile::enrol(const std::shared_ptr<TableFile> &file)
+{
+    Registry &files = registry();
+    const std::lock_guard locked(files.lock);
+    file->health_.damaged = files.damaged.contains(file->path_);
+    files.open[file->path_] = file;
+}
+
+// Damage found in this run outlives the file object: a later opening refuses writes too.
+// Only this object's own entry goes; a refused object never had one, and a newer object of
+// the same path keeps its own.
+void TableFile::forget()
+{
+    Registry &files = registry();
+    const std::lock_guard locked(files.lock);
+    if (health_.damaged)
+        files.damaged.insert(path_);
+    const auto it = files.open.find(path_);
+    if (it != files.open.end() && it->second.expired())
+        files.open.erase(it);
 }
 
 namespace {
@@ -165,8 +197,7 @@ std::shared_ptr<TableFile> TableFile::open(const QString &path)
     std::shared_ptr<TableFile> file = takeAhead(key);
     if (!file)
         file = openChecked(key, path);
-    file->health_.damaged = damagedFiles().contains(key);
-    openFiles()[key] = file;
+    enrol(file);
     return file;
 }
 
@@ -186,22 +217,27 @@ std::shared_ptr<TableFile> TableFile::openChecked(const QString &key, const QStr
     return file;
 }
 
+// Each promise ends as soon as its file is handed over, so that the file object lives only
+// as long as its tables hold it: closing them closes the file, and the next opening checks
+// it again.
 void TableFile::openAhead(const QStringList &paths)
 {
+    using Promise = std::promise<std::shared_ptr<TableFile>>;
     const std::lock_guard locked(aheadLock());
     if (aheadReader().valid())
         aheadReader().wait();
-    auto opens = std::make_shared<std::vector<std::pair<QString, std::promise<std::shared_ptr<TableFile>>>>>();
+    auto opens = std::make_shared<std::vector<std::pair<QString, Promise>>>();
     for (const QString &path : paths) {
         const QFileInfo info(path);
         const QString key = info.canonicalFilePath();
         if (!info.isFile() || aheadFiles().contains(key))
             continue;
-        opens->emplace_back(key, std::promise<std::shared_ptr<TableFile>>());
+        opens->emplace_back(key, Promise());
         aheadFiles()[key] = opens->back().second.get_future().share();
     }
     aheadReader() = std::async(std::launch::async, [opens] {
-        for (auto &[key, result] : *opens) {
+        for (auto &[key, promise] : *opens) {
+            Promise result = std::move(promise);
             try {
                 result.set_value(openChecked(key, key));
             } catch (...) {

@@ -17,6 +17,14 @@ namespace {
 
 const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
+// A file that creation began and could not finish, journal included: trying again must not
+// find it there.
+void removeUnfinished(const QString &path)
+{
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(path);
+}
+
 // The column declarations and indexes of a table, as SQL.
 QString createStatements(const TableSpec &table)
 {
@@ -65,8 +73,10 @@ void createTableFile(const QString &path, const TableSpec &table)
         error = QString::fromUtf8(sqlite3_errmsg(db));
     }
     sqlite3_close(db);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
+        removeUnfinished(path);
         throw EDatabaseError(QStringLiteral("Cannot create '%1': %2").arg(path, error));
+    }
 }
 
 void createTableFiles(const QString &folder, const std::vector<TableSpec> &tables)
@@ -76,7 +86,8 @@ void createTableFiles(const QString &folder, const std::vector<TableSpec> &table
         if (QFileInfo::exists(dir.filePath(QString::fromLatin1(table.fileName))))
             throw EDatabaseError(
                 QStringLiteral("'%1' already exists").arg(dir.filePath(QString::fromLatin1(table.fileName))));
-    if (!dir.exists()) {
+    const bool madeFolder = !dir.exists();
+    if (madeFolder) {
         // The parents as the umask says; the folder itself its owner's only.
         const QFileInfo info(dir.absolutePath());
         const QFile::Permissions ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
@@ -84,8 +95,22 @@ void createTableFiles(const QString &folder, const std::vector<TableSpec> &table
             || !QFile::setPermissions(info.absoluteFilePath(), ownerOnlyFolder))
             throw EDatabaseError(QStringLiteral("Cannot create the folder '%1'").arg(folder));
     }
-    for (const TableSpec &table : tables)
-        createTableFile(dir.filePath(QString::fromLatin1(table.fileName)), table);
+    // All or nothing: a creation stopped halfway takes back what it made, so that trying
+    // again is not refused by its own files.
+    std::vector<QString> made;
+    try {
+        for (const TableSpec &table : tables) {
+            const QString path = dir.filePath(QString::fromLatin1(table.fileName));
+            createTableFile(path, table);
+            made.push_back(path);
+        }
+    } catch (...) {
+        for (const QString &path : made)
+            removeUnfinished(path);
+        if (madeFolder)
+            QDir().rmdir(dir.absolutePath());
+        throw;
+    }
 }
 
 } // namespace TableSchema

@@ -39,11 +39,12 @@ void declareFields(TTable *table, const TableSpec &spec);
 
 // Creates `folder` (and its parents) when missing, then one file per table. Refuses, before
 // writing anything, when one of the files already exists. A folder made here and the files
-// can be read and written by their owner only (0700, 0600), whatever the umask.
+// can be read and written by their owner only (0700, 0600), whatever the umask. When one
+// file cannot be made, the files made before it and a folder made here are removed.
 void createTableFiles(const QString &folder, const std::vector<TableSpec> &tables);
 
 // One table file at `path`, holding its table and indexes and no record, its owner's only;
-// refuses when the file exists.
+// refuses when the file exists, and leaves no file behind when it fails.
 void createTableFile(const QString &path, const TableSpec &table);
 
 } // namespace TableSchema

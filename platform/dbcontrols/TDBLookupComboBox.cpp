@@ -131,6 +131,8 @@ bool TDBLookupComboBox::choose(int row)
     if (table == nullptr || row < 0 || row >= keys_.size())
         return false;
     const QString key = keys_.at(row);
+    // Taken now: locating may end a pending insert, which rebuilds the list.
+    const QString text = itemText(row);
     // A blank key reads as empty text and is stored as null.
     const QVariant located = key.isEmpty() ? QVariant() : QVariant(key);
     try {
@@ -142,7 +144,7 @@ bool TDBLookupComboBox::choose(int row)
         return false;
     }
     keyValue_ = key;
-    chosenText_ = itemText(row);
+    chosenText_ = text;
     showChosen();
     emit keyChosen(key);
     return true;

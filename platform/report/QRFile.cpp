@@ -1,5 +1,6 @@
 #include "report/QRFile.h"
 
+#include "core/RegularFile.h"
 #include "report/QRError.h"
 #include "report/QRPage.h"
 
@@ -191,14 +192,12 @@ void save(const QString &path, const QRPages &pages)
 
 QRPages load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EQRError(QStringLiteral("Cannot open the report file %1: %2").arg(path, file.errorString()));
-    // Read one byte past the limit: a device or a pipe has no size to ask for first.
-    const QByteArray bytes = file.read(Limits::kFileBytes + 1);
-    if (bytes.size() > Limits::kFileBytes)
+    const RegularFile::Contents contents = RegularFile::read(path, Limits::kFileBytes);
+    if (contents.refusal == RegularFile::Refusal::TooLarge)
         throw EQRError(QStringLiteral("The report file %1 is larger than %2 MB").arg(path).arg(Limits::kFileBytes >> 20));
-    return fromBytes(bytes);
+    if (contents.refusal != RegularFile::Refusal::None)
+        throw EQRError(QStringLiteral("Cannot open the report file %1: %2").arg(path, contents.reason));
+    return fromBytes(contents.bytes);
 }
 
 } // namespace QRFile

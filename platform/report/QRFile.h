@@ -5,7 +5,8 @@
 // Loading checks the magic, the version, the checksum and every count and value, and
 // raises EQRError with a clear message on a file that is not a report, is of another
 // version, is damaged, or would take unreasonable memory or time to paint. Files of
-// version 1 carry no checksum and are refused.
+// version 1 carry no checksum and are refused. Only a regular file is read: a fifo, a
+// device or a folder is refused at once, without waiting for a writer.
 
 #include <QString>
 

@@ -36,11 +36,15 @@ void checkQueue(const QPrinter &printer)
     cupsFreeDests(1, dest);
     if (refuses)
         throw EQRError(QStringLiteral("The printer %1 does not accept jobs").arg(printer.printerName()));
+    // From here the thread's last answer says "failed" until the job's submission answers:
+    // a request without content is refused on the spot, without reaching the spooler.
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, nullptr, "/"));
 }
 
 void checkSubmitted(const QPrinter &printer)
 {
-    // Qt's last request to the spooler on this thread was the job's submission.
+    // Qt's last request to the spooler on this thread was the job's submission; only its
+    // success clears the failure that checkQueue left, so a job never submitted fails too.
     if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
         throw EQRError(QStringLiteral("The report did not reach the printer %1: %2").arg(printer.printerName(), lastError()));
 }

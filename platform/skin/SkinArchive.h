@@ -24,7 +24,6 @@ class Contents
 public:
     explicit Contents(const QByteArray &packed);
 
-    bool contains(const QString &name) const { return entries_.contains(name); }
     QList<QString> names() const { return entries_.keys(); }
     QByteArray file(const QString &name) const; // throws ESkinError when absent or damaged
 

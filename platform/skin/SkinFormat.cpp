@@ -103,7 +103,7 @@ public:
     }
 
 private:
-    QImage decode(const QString &file, const QString &where) const
+    QImage decode(const QString &file, const QString &where)
     {
         if (!SkinFile::isPlainName(file))
             fail(QStringLiteral("%1: picture \"%2\" is not a file name of the skin").arg(where, file));
@@ -111,20 +111,30 @@ private:
         QBuffer buffer;
         buffer.setData(bytes);
         QImageReader reader(&buffer);
+        // Its size from its header, so that nothing is decoded beyond the bounds.
         const QSize size = reader.size();
+        if (!size.isValid())
+            fail(QStringLiteral("%1: picture \"%2\" cannot be read").arg(where, file));
         if (size.width() > SkinFormat::maxPictureSide || size.height() > SkinFormat::maxPictureSide)
             fail(QStringLiteral("%1: picture \"%2\" is larger than %3 x %3 pixels")
                      .arg(where, file).arg(SkinFormat::maxPictureSide));
-        const QImage image = reader.read();
-        if (image.isNull())
+        pixels_ += qint64(size.width()) * size.height();
+        if (pixels_ > SkinFormat::maxSkinPixels)
+            fail(QStringLiteral("%1: picture \"%2\" brings the skin's pictures beyond %3 x %3 pixels in all")
+                     .arg(where, file).arg(SkinFormat::maxPictureSide));
+        QImage image = reader.read();
+        if (image.isNull() || image.size() != size)
             fail(QStringLiteral("%1: picture \"%2\" cannot be read").arg(where, file));
-        // An opaque picture is drawn by copying, a transparent one by blending.
-        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                             : QImage::Format_RGB32);
+        // An opaque picture is drawn by copying, a transparent one by blending; converted in
+        // place where the depth allows.
+        const QImage::Format format =
+            image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        return std::move(image).convertToFormat(format);
     }
 
     const SkinFormat::FileReader &read_;
     QHash<QString, QImage> decoded_;
+    qint64 pixels_ = 0; // of the pictures decoded so far
 };
 
 SectionStyle buildSection(const RawSection &raw, const Keys &keys, Pictures &pictures)

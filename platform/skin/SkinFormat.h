@@ -17,8 +17,11 @@
 namespace SkinFormat {
 
 inline constexpr const char *mainFile = "skin.ini";
-// A picture is decoded only when neither side is longer than this.
+// A picture is decoded only when neither side is longer than this, and only while the
+// skin's distinct pictures together stay within maxSkinPixels (64 MB decoded): as much as
+// one picture of the largest size.
 inline constexpr int maxPictureSide = 4096;
+inline constexpr qint64 maxSkinPixels = qint64(maxPictureSide) * maxPictureSide;
 
 // Gives the bytes of one file of the skin by its plain name; throws ESkinError when it
 // cannot. Only "skin.ini" and the pictures it names are asked for, each once.

@@ -7,7 +7,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
+#include <QMutex>
+
 #include <algorithm>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -26,6 +31,36 @@ QDir packedDir(const QString &skinDirectory)
 QDir folderDir(const QString &skinDirectory)
 {
     return QDir(QDir(QCoreApplication::applicationDirPath()).filePath(localPath(skinDirectory)));
+}
+
+// What stat says of a file (it follows links): any write, rename or change of kind shows.
+void addStamp(QByteArray &stamp, const QString &path)
+{
+    struct stat info {};
+    stamp += QFile::encodeName(path);
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        stamp += QByteArray::number(qulonglong(info.st_dev)) + ':' + QByteArray::number(qulonglong(info.st_ino)) + ':'
+            + QByteArray::number(qlonglong(info.st_size)) + ':' + QByteArray::number(qulonglong(info.st_mode)) + ':'
+            + QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(info.st_mtim.tv_nsec))
+            + ':' + QByteArray::number(qlonglong(info.st_ctim.tv_sec)) + '.'
+            + QByteArray::number(qlonglong(info.st_ctim.tv_nsec));
+    stamp += '\n';
+}
+
+// The state on disk of everything a skin's loading may read: its packed file, else its
+// folder and every file in it. The same stamp means the same outcome.
+QByteArray filesStamp(const QString &skinDirectory, const QString &name)
+{
+    QByteArray stamp;
+    const QString packed = SkinLocator::packedFile(skinDirectory, name);
+    addStamp(stamp, packed);
+    if (QFileInfo::exists(packed))
+        return stamp;
+    const QDir folder(SkinLocator::skinFolder(skinDirectory, name));
+    addStamp(stamp, folder.path());
+    for (const QString &file : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        addStamp(stamp, folder.filePath(file));
+    return stamp;
 }
 
 } // namespace
@@ -60,8 +95,25 @@ SkinData load(const QString &skinDirectory, const QString &name)
 bool loads(const QString &skinDirectory, const QString &name) noexcept
 {
     try {
-        load(skinDirectory, name);
-        return true;
+        const QByteArray files = filesStamp(skinDirectory, name);
+        static QMutex mutex;
+        static QHash<QString, std::pair<QByteArray, bool>> known; // skin's place -> its files, whether it loads
+        const QString key = packedFile(skinDirectory, name) + QLatin1Char('\0') + skinFolder(skinDirectory, name);
+        {
+            const QMutexLocker lock(&mutex);
+            const auto it = known.constFind(key);
+            if (it != known.constEnd() && it->first == files)
+                return it->second;
+        }
+        bool ok = true;
+        try {
+            load(skinDirectory, name);
+        } catch (const ESkinError &) {
+            ok = false;
+        }
+        const QMutexLocker lock(&mutex);
+        known.insert(key, {files, ok});
+        return ok;
     } catch (...) {
         return false;
     }

@@ -16,7 +16,9 @@ QString skinFolder(const QString &skinDirectory, const QString &name);
 // each through SkinFile (regular files within its size limit). Throws ESkinError when
 // neither exists or the skin is bad.
 SkinData load(const QString &skinDirectory, const QString &name);
-// Whether load() would succeed.
+// Whether load() would succeed. Remembered while the skin's files stay as they were (same
+// file, size and times), so asking again, as each opening of the skin menu does, reads
+// nothing but the files' states.
 bool loads(const QString &skinDirectory, const QString &name) noexcept;
 
 // Names of the packed and folder skins found, each once, sorted without regard to case.

@@ -32,7 +32,6 @@ void TsLabelFX::paintEvent(QPaintEvent *)
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::AlignAbsolute)
         | (wordWrap() ? Qt::TextWordWrap : 0);
-    p.setLayoutDirection(layoutDirection());
     p.setFont(font());
     QColor shadow = shadowColor_;
     shadow.setAlpha(shadow.alpha() * 3 / 4);

@@ -4,10 +4,13 @@
 #include "tests/application/ProgramFixture.h"
 
 #include "application/Unit1.h"
+#include "application/Unit3.h"
 #include "application/Unit5.h"
 #include "application/Unit6.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
+#include "dbcontrols/TDBEdit.h"
+#include "skin/TsBitBtn.h"
 #include "skin/TsSpeedButton.h"
 #include "tests/support/Unwritable.h"
 
@@ -42,7 +45,7 @@ protected:
 
     int orders() const
     {
-        return readSql("ordre_mission.DB", QStringLiteral("SELECT count(*) FROM records")).toInt();
+        return querySql("ordre_mission.DB", QStringLiteral("SELECT count(*) FROM records")).value(0).toInt();
     }
     static QString currentWorker() { return Form1->Table2Nom_prenom->AsString(); }
 
@@ -125,10 +128,10 @@ TEST_F(EmptyingTest, YesEmptiesTheOrdersOfEveryWorker)
     start();
     const QString firstWorker = currentWorker();
     Form1->Table2->Next();
-    const QString workers = readSql("emp.db", QStringLiteral("SELECT * FROM records"));
-    const QString settings = readSql("soci.db", QStringLiteral("SELECT * FROM records"));
+    const QStringList workers = querySql("emp.db", QStringLiteral("SELECT * FROM records"));
+    const QStringList settings = querySql("soci.db", QStringLiteral("SELECT * FROM records"));
     ASSERT_GT(
-        readSql("ordre_mission.DB", QStringLiteral("SELECT count(DISTINCT Num_emplo) FROM records")).toInt(),
+        querySql("ordre_mission.DB", QStringLiteral("SELECT count(DISTINCT Num_emplo) FROM records")).value(0).toInt(),
         1);
     empty(mrYes);
     ASSERT_EQ(boxes->boxes().size(), 1);
@@ -142,8 +145,8 @@ TEST_F(EmptyingTest, YesEmptiesTheOrdersOfEveryWorker)
     // Another worker's list is empty as well.
     Form1->Table2->Last();
     EXPECT_TRUE(Form1->Table3->IsEmpty());
-    EXPECT_EQ(readSql("emp.db", QStringLiteral("SELECT * FROM records")), workers);
-    EXPECT_EQ(readSql("soci.db", QStringLiteral("SELECT * FROM records")), settings);
+    EXPECT_EQ(querySql("emp.db", QStringLiteral("SELECT * FROM records")), workers);
+    EXPECT_EQ(querySql("soci.db", QStringLiteral("SELECT * FROM records")), settings);
 }
 
 // An order being entered goes with the others, and the month filter stays as it was.
@@ -164,6 +167,31 @@ TEST_F(EmptyingTest, APendingOrderIsDiscardedWithTheOthers)
     EXPECT_EQ(Form1->Table3->Filter(), QStringLiteral("Moin='جانفي*'"));
 }
 
+// The worker dialog left open on an edit: closing the workers discards the typed change;
+// the dialog then shows the stored worker, and its OK stores no trace of the change.
+TEST_F(EmptyingTest, AWorkerBeingEditedInTheOpenDialogLosesTheChange)
+{
+    start();
+    const QStringList workers = querySql("emp.db", QStringLiteral("SELECT Nom_prenom FROM records ORDER BY Num"));
+    press(Form1->sSpeedButton8);
+    press(Form1->sBitBtn14);
+    ASSERT_TRUE(Form3->isVisible());
+    Form3->DBEdit1->end(false);
+    typeText(Form3->DBEdit1, QStringLiteral("ي"));
+    ASSERT_EQ(Form1->Table2->State(), dsEdit);
+
+    empty(mrYes);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(orders(), 0);
+    EXPECT_EQ(Form1->Table2->State(), dsBrowse);
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_EQ(Form3->DBEdit1->text(), workers.value(0));
+    EXPECT_EQ(querySql("emp.db", QStringLiteral("SELECT Nom_prenom FROM records ORDER BY Num")), workers);
+
+    press(Form3->sBitBtn32);
+    EXPECT_EQ(querySql("emp.db", QStringLiteral("SELECT Nom_prenom FROM records ORDER BY Num")), workers);
+}
+
 // The file cannot be emptied: the data layer's message, every order kept (an order being
 // entered is not stored), and both tables open again on the first worker, whose orders
 // the list shows.
@@ -178,11 +206,12 @@ TEST_F(EmptyingTest, AReadOnlyDataFolderFailsAndBothTablesOpenAgain)
     Form1->Table3Num_o_me->setAsString(QStringLiteral("78/2026"));
     {
         const UnwritableFolder readOnly(dataFolder());
-        ASSERT_TRUE(readOnly.ok()) << "the data folder cannot be made read-only here";
+        if (!readOnly.ok())
+            GTEST_SKIP() << Unwritable::kCannot;
         empty(mrYes);
         ASSERT_EQ(boxes->boxes().size(), 2);
         EXPECT_EQ(boxes->last().icon, BoxIcon::Error);
-        EXPECT_EQ(boxes->last().text, QStringLiteral("Table3: unable to open database file."));
+        EXPECT_EQ(boxes->last().text, QStringLiteral("Table3: attempt to write a readonly database."));
         EXPECT_EQ(states, QStringList({"Table2 closed", "Table3 closed", "Table2 open", "Table3 open"}));
     }
     EXPECT_EQ(orders(), before);

@@ -18,19 +18,18 @@ TEST(ExpenseComputation, RateGroupByCategory)
 {
     struct Case
     {
-        int category, c, b;
-        RateGroup group;
+        int category, c;
+        int group;
     };
     const Case cases[] = {
-        {10, 11, 10, RateGroup::First},  {11, 11, 10, RateGroup::Second}, // the tests split at 10 and 11
-        {0, 11, 10, RateGroup::First},                                    // an empty category
-        {12, 13, 10, RateGroup::First},                                   // a gap: below C
-        {13, 13, 10, RateGroup::Second},
-        {10, 11, 15, RateGroup::First},  {13, 11, 15, RateGroup::Second}, // overlap: in neither test
-        {11, 11, 15, RateGroup::Second}, {15, 11, 15, RateGroup::Second}, {16, 11, 15, RateGroup::Second},
+        {10, 11, 1}, {11, 11, 2}, // below C, and C itself
+        {0, 11, 1},  {0, 0, 2},   // an empty category reads 0: group 1 whenever C is at least 1
+        {12, 13, 1}, {13, 13, 2}, // a gap between the ranges (B 10, C 13): below C is group 1
+        {16, 11, 2},              // above C and above any B
+        {13, 11, 2},              // overlapping ranges (B 15): from C to B is group 2
     };
     for (const Case &c : cases)
-        EXPECT_EQ(rateGroup(c.category, c.c, c.b), c.group) << c.category << " with C " << c.c << ", B " << c.b;
+        EXPECT_EQ(rateGroup(c.category, c.c), c.group) << c.category << " with C " << c.c;
 }
 
 TEST(ExpenseComputation, AmountIsRoundedOnceHalvesToEven)

@@ -29,7 +29,6 @@ protected:
 
     void TearDown() override
     {
-        boxes_.reset();
         ProgramFixture::TearDown();
         locale_.reset();
     }
@@ -42,23 +41,7 @@ protected:
         Form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
         QTest::mouseClick(Form1->sSpeedButton1, Qt::LeftButton);
-        boxes_ = std::make_unique<RecordingResponder>();
     }
-
-    static void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    // Replaces what an entry holds, as the operator does: click, select all, type.
-    static void retype(QLineEdit *edit, const QString &text)
-    {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            typeText(edit, text);
-    }
-
-    static void retype(TsComboBox *combo, const QString &text) { retype(combo->lineEdit(), text); }
 
     // A click on a row of the order list, from 0.
     static void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
@@ -70,11 +53,10 @@ protected:
     QStringList boxTexts() const
     {
         QStringList texts;
-        for (const BoxRequest &box : boxes_->boxes())
+        for (const BoxRequest &box : boxes->boxes())
             texts << box.text;
         return texts;
     }
 
     std::optional<Regional::Scoped> locale_;
-    std::unique_ptr<RecordingResponder> boxes_;
 };

@@ -155,7 +155,7 @@ TEST_F(ExpensesTest, AmountsFollowTheRateGroupCountsAndPercent)
         {"category equal to B: group 1", 11, 10, "10", "3", "2", false, "", "450|600|1050"},
         {"category 10.5 reads 10", 11, 10, "10,5", "3", "2", false, "", "450|600|1050"},
         {"a gap between the ranges: below C", 13, 10, "12", "3", "2", false, "", "450|600|1050"},
-        {"overlapping ranges: in neither test, group 2", 11, 15, "13", "3", "2", false, "",
+        {"overlapping ranges, from C to B: group 2", 11, 15, "13", "3", "2", false, "",
          "99.9999|2000|2099.9999"},
         {"overlapping ranges: below C", 11, 15, "10", "3", "2", false, "", "450|600|1050"},
         {"overlapping ranges: above B", 11, 15, "16", "3", "2", false, "", "99.9999|2000|2099.9999"},
@@ -245,6 +245,7 @@ TEST_F(ExpensesTest, FirstAddAfterStartStoresThePanelsStartState)
     EXPECT_EQ(Form1->sComboBox2->Text(), QStringLiteral("جانفي"));
     EXPECT_EQ(Form1->sComboBox2->currentIndex(), -1);
     EXPECT_EQ(Form1->sComboBox3->Text(), QStringLiteral("جانفي"));
+    EXPECT_EQ(Form1->sComboBox3->currentIndex(), -1);
     EXPECT_EQ(Form1->sComboBox1->Text(), AdministrativeCar);
     EXPECT_EQ(Form1->sComboBox1->currentIndex(), -1);
     EXPECT_FALSE(Form1->Table3->Filtered());
@@ -303,10 +304,10 @@ TEST_F(ExpensesTest, MonthFilterKeepsTheMonthsBeginningWithTheText)
     // A quote makes no expression: the data layer's message, the filter and list as they were.
     clickRow(1);
     typeText(Form1->sComboBox3->lineEdit(), QStringLiteral("'"));
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_TRUE(boxes_->last().text.startsWith(QStringLiteral("Table3: Filter expression")))
-        << boxes_->last().text.toStdString();
-    EXPECT_EQ(boxes_->last().icon, BoxIcon::Error);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Table3: Filter expression")))
+        << boxes->last().text.toStdString();
+    EXPECT_EQ(boxes->last().icon, BoxIcon::Error);
     EXPECT_EQ(Form1->Table3->Filter(), QStringLiteral("Moin='ج*'"));
     EXPECT_EQ(listedMonths(), QStringList({QStringLiteral("جانفي"), QStringLiteral("جوان"), QStringLiteral("جويلية")}));
     EXPECT_EQ(Form1->Table3->RecNo(), 2);
@@ -325,24 +326,24 @@ TEST_F(ExpensesTest, DeleteAsksAndRefusesAnEmptyList)
     // The filter hides every order of the worker, though the worker has orders.
     retype(Form1->sComboBox3, QStringLiteral("أوت"));
     press(Form1->sBitBtn12);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_EQ(boxes_->last().text, QStringLiteral("لا يوجد تعيين للحذف."));
-    EXPECT_EQ(boxes_->last().caption, QStringLiteral("Velno-Drisk"));
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("لا يوجد تعيين للحذف."));
+    EXPECT_EQ(boxes->last().caption, QStringLiteral("Velno-Drisk"));
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_TRUE(listMode());
 
     retype(Form1->sComboBox3, QString());
     clickRow(1);
-    boxes_->clear();
-    boxes_->answerNext(mrNo);
+    boxes->clear();
+    boxes->answerNext(mrNo);
     press(Form1->sBitBtn12);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_EQ(boxes_->last().text, QStringLiteral("تأكيد الحذف"));
-    EXPECT_EQ(boxes_->last().icon, BoxIcon::Question);
-    EXPECT_EQ(boxes_->last().buttons, mbYesNo);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("تأكيد الحذف"));
+    EXPECT_EQ(boxes->last().icon, BoxIcon::Question);
+    EXPECT_EQ(boxes->last().buttons, mbYesNo);
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
 
-    boxes_->answerNext(mrYes);
+    boxes->answerNext(mrYes);
     press(Form1->sBitBtn12);
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("1")}));
 }
@@ -355,12 +356,46 @@ TEST_F(ExpensesTest, CtrlDeleteDeletesTheSelectedOrdersAfterTheGridsQuestion)
     clickRow(0);
     clickRow(1, Qt::ControlModifier);
     clickRow(3, Qt::ControlModifier);
-    boxes_->answerNext(mrOk);
+    boxes->answerNext(mrOk);
     QTest::keyClick(Form1->DBGrid4, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("Delete all selected records?")}));
-    EXPECT_EQ(boxes_->last().buttons, mbOKCancel);
+    EXPECT_EQ(boxes->last().buttons, mbOKCancel);
     EXPECT_EQ(stored("Num_o_me"), QStringList({QStringLiteral("3")}));
 }
+
+// One order chosen: the grid's own question for one record; the restricted account
+// deletes through the list as well.
+class OrderListDelete : public ExpensesTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(OrderListDelete, CtrlDeleteOnOneOrderAsksForOneRecord)
+{
+    const QString account = QString::fromLatin1(GetParam());
+    for (const char *number : {"1", "2", "3"})
+        storeOrder(1, number, "جانفي");
+    startProgram();
+    ASSERT_NO_FATAL_FAILURE(logIn(account, account == QStringLiteral("clrk") ? ProgramFixtureData::ClerkPassword
+                                                                              : ProgramFixtureData::AdminPassword));
+    EXPECT_EQ(Form1->sSpeedButton10->isEnabled(), account != QStringLiteral("clrk")); // the account's window
+    QTest::mouseClick(Form1->sSpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(Form1->DBGrid4->isVisible());
+    clickRow(1);
+
+    boxes->answerNext(mrCancel);
+    QTest::keyClick(Form1->DBGrid4, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("Delete record?")}));
+    EXPECT_EQ(boxes->last().buttons, mbOKCancel);
+    EXPECT_EQ(stored("Num_o_me"), QStringList({"1", "2", "3"}));
+
+    boxes->answerNext(mrOk);
+    QTest::keyClick(Form1->DBGrid4, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Delete record?"));
+    EXPECT_EQ(stored("Num_o_me"), QStringList({"1", "3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, OrderListDelete, ::testing::Values("admin", "clrk"),
+                         [](const auto &param) { return std::string(param.param); });
 
 TEST_F(ExpensesTest, ModifyTicksTheBoxByTheOrdersPercent)
 {
@@ -408,6 +443,29 @@ TEST_F(ExpensesTest, ModifyTicksTheBoxByTheOrdersPercent)
     press(Form1->sBitBtn16);
     EXPECT_EQ(stored("TAKHFID").size(), 5);
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+}
+
+// The reduction box's handler runs inside Modify: an error there is shown once and stops
+// Modify before the entry panel opens. (A percent field that refuses writes stands for any
+// failure of that step.)
+TEST_F(ExpensesTest, AnErrorOfTheReductionBoxStopsModify)
+{
+    storeOrder(1, "1", "جانفي", "25");
+    storeOrder(1, "2", "جانفي");
+    start();
+    clickRow(0);
+    press(Form1->sBitBtn10);
+    press(Form1->sBitBtn16);
+    ASSERT_TRUE(Form1->CheckBox1->Checked());
+    Form1->Table3TAKHFID->setReadOnly(true);
+    clickRow(1);
+    press(Form1->sBitBtn10);
+    Form1->Table3TAKHFID->setReadOnly(false);
+    EXPECT_EQ(boxTexts(), QStringList({QStringLiteral("Field 'TAKHFID' cannot be modified.")}));
+    EXPECT_FALSE(Form1->CheckBox1->Checked());
+    EXPECT_FALSE(shown(Form1->DBEdit10));
+    EXPECT_TRUE(listMode());
+    Form1->Table3->Cancel();
 }
 
 TEST_F(ExpensesTest, CancelDropsANewOrderAndRestoresAModifiedOne)
@@ -493,8 +551,8 @@ TEST_F(ExpensesTest, FailingPostKeepsEntryModeWithWhatOkWrote)
     // Another program changes the order meanwhile.
     runSql("ordre_mission.DB", QStringLiteral("UPDATE records SET Mawdou_mission = 'elsewhere'"));
     press(Form1->sBitBtn17);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_TRUE(boxes_->last().text.startsWith(QStringLiteral("Table3: "))) << boxes_->last().text.toStdString();
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->last().text.startsWith(QStringLiteral("Table3: "))) << boxes->last().text.toStdString();
     EXPECT_TRUE(entryMode());
     EXPECT_EQ(Form1->Table3->State(), dsEdit);
     EXPECT_EQ(Form1->Table3Moin->AsString(), QStringLiteral("مارس"));

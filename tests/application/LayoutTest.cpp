@@ -12,6 +12,7 @@
 #include "application/Unit9.h"
 #include "controls/CheckBox.h"
 #include "controls/DateTimePicker.h"
+#include "controls/Edit.h"
 #include "controls/Image.h"
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBGrid.h"
@@ -556,3 +557,25 @@ TEST_F(LayoutTest, ReferenceDataEditor)
     EXPECT_EQ(Form8->sPanel1->SkinManager(), nullptr);
 }
 
+// The captions drawn black over a purple shadow, each in its skin section: every caption
+// of the login window, the password dialog, the worker dialog and the reference-data
+// editor, and the main window's financial year and details strip.
+TEST_F(LayoutTest, ShadowedCaptions)
+{
+    startProgram();
+    std::vector<std::pair<const TsLabelFX *, const char *>> labels;
+    for (const QWidget *form : std::initializer_list<const QWidget *>{Form9, Form10, Form3, Form8})
+        for (const TsLabelFX *label : form->findChildren<TsLabelFX *>())
+            labels.emplace_back(label, "CHECKBOX");
+    ASSERT_EQ(labels.size(), 2u + 2u + 16u + 6u);
+    for (const TsLabelFX *label : {Form1->sLabelFX24, Form1->sLabelFX6, Form1->sLabelFX7, Form1->sLabelFX8,
+                                   Form1->sLabelFX9, Form1->sLabelFX10, Form1->sLabelFX11, Form1->sLabelFX12,
+                                   Form1->sLabelFX13, Form1->sLabelFX14})
+        labels.emplace_back(label, "MENUITEM");
+    for (const auto &[label, section] : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->FontColor(), QColor(Qt::black));
+        EXPECT_EQ(label->ShadowColor(), QColor(128, 0, 128));
+        EXPECT_EQ(label->SkinSection(), QString::fromLatin1(section));
+    }
+}

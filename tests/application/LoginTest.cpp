@@ -28,13 +28,6 @@ protected:
         Form9->Show();
         Form9->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form9));
-        boxes_ = std::make_unique<RecordingResponder>();
-    }
-
-    void TearDown() override
-    {
-        boxes_.reset();
-        ProgramFixture::TearDown();
     }
 
     void pressKey(Qt::Key key, int times = 1)
@@ -51,8 +44,6 @@ protected:
     }
 
     bool loggedIn() const { return Form1->isVisible() && !Form9->isVisible(); }
-
-    std::unique_ptr<RecordingResponder> boxes_;
 };
 
 TEST_F(LoginTest, NothingChosenMeansTheFirstAccount)
@@ -60,7 +51,7 @@ TEST_F(LoginTest, NothingChosenMeansTheFirstAccount)
     EXPECT_TRUE(Form9->DBLookupComboBox1->currentText().isEmpty());
     EXPECT_TRUE(Form9->DBLookupComboBox1->hasFocus());
     typePasswordAndConfirm(ProgramFixtureData::AdminPassword);
-    EXPECT_TRUE(boxes_->boxes().isEmpty());
+    EXPECT_TRUE(boxes->boxes().isEmpty());
     EXPECT_TRUE(loggedIn());
     EXPECT_TRUE(Form1->sSpeedButton10->isEnabled());
     EXPECT_TRUE(Form1->sBitBtn15->isEnabled());
@@ -131,13 +122,13 @@ TEST_F(LoginTest, AccountsAndThePasswordEchoStandAtTheRight)
 TEST_F(LoginTest, AWrongPasswordIsRefusedAndKeptInTheEdit)
 {
     for (const char *wrong : {"Secret", "secret1", "secre", ""}) {
-        boxes_->clear();
+        boxes->clear();
         typePasswordAndConfirm(wrong);
-        ASSERT_EQ(boxes_->boxes().size(), 1) << wrong;
-        EXPECT_EQ(boxes_->last().text, QStringLiteral("كلمة المرور خاطئة ...!!حاول مرة أخرى"));
-        EXPECT_EQ(boxes_->last().caption, QStringLiteral("Velno-Drisk"));
-        EXPECT_EQ(boxes_->last().icon, BoxIcon::None);
-        EXPECT_EQ(boxes_->last().buttons, TMsgDlgButtons(mbOK));
+        ASSERT_EQ(boxes->boxes().size(), 1) << wrong;
+        EXPECT_EQ(boxes->last().text, QStringLiteral("كلمة المرور خاطئة ...!!حاول مرة أخرى"));
+        EXPECT_EQ(boxes->last().caption, QStringLiteral("Velno-Drisk"));
+        EXPECT_EQ(boxes->last().icon, BoxIcon::None);
+        EXPECT_EQ(boxes->last().buttons, TMsgDlgButtons(mbOK));
         EXPECT_EQ(Form9->sEdit1->Text(), QString::fromLatin1(wrong));
         EXPECT_FALSE(loggedIn());
     }
@@ -225,7 +216,7 @@ TEST_F(LoginTest, CancelEndsTheProgram)
 {
     QTest::mouseClick(Form9->sBitBtn2, Qt::LeftButton);
     EXPECT_TRUE(Application->Terminated());
-    EXPECT_TRUE(boxes_->boxes().isEmpty());
+    EXPECT_TRUE(boxes->boxes().isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "application/Unit1.h"
 #include "application/Unit7.h"
 #include "controls/Label.h"
+#include "controls/Timer.h"
 #include "data/TTable.h"
 #include "regional/Regional.h"
 #include "skin/TsBitBtn.h"
@@ -51,7 +52,7 @@ TEST_F(MainWindowTest, ClockShowsPlaceholdersUntilItsFirstTickThenTimeAndDate)
     EXPECT_EQ(Form1->Label16->Caption(), QStringLiteral("الخميس 31 ديسمبر 2026"));
 
     now = now.addSecs(1); // midnight: the date changes with the time
-    Form1->Timer1Timer();
+    emit Form1->Timer1->OnTimer(); // the bound handler, as a tick runs it
     EXPECT_EQ(Form1->Label19->Caption(), QStringLiteral("00:00:00"));
     EXPECT_EQ(Form1->Label16->Caption(), QStringLiteral("الجمعة 01 جانفي 2027"));
 }

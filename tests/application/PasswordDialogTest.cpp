@@ -46,13 +46,12 @@ protected:
         Form10->DBEdit1->setFocus(Qt::MouseFocusReason);
         typeText(Form10->DBEdit1, text);
     }
-    static void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     QString storedPass(const char *user) const
     {
-        return readSql(
-            "ps.DB",
-            QStringLiteral("SELECT Pass FROM records WHERE User = '%1'").arg(QString::fromLatin1(user)));
+        return querySql("ps.DB",
+                        QStringLiteral("SELECT Pass FROM records WHERE User = '%1'").arg(QString::fromLatin1(user)))
+            .value(0);
     }
     bool fileHolds(const QString &text) const
     {
@@ -96,7 +95,7 @@ TEST_F(PasswordDialogTest, OkStoresOnlyTheHashOfTheTypedPasswordOfAtMostSixChara
         typePassword(QStringLiteral("n3wPas7"));
         EXPECT_EQ(Form10->DBEdit1->text(), QStringLiteral("n3wPas")); // the seventh is refused
         EXPECT_EQ(Form9->Table1->State(), dsEdit);
-        click(Form10->sBitBtn32);
+        press(Form10->sBitBtn32);
     });
     const QString stored = storedPass("admin");
     EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2id$"))) << stored.toStdString();
@@ -113,27 +112,27 @@ TEST_F(PasswordDialogTest, OkStoresOnlyTheHashOfTheTypedPasswordOfAtMostSixChara
 // account loses its password to an empty edit.
 TEST_F(PasswordDialogTest, OkWithNothingTypedChangesNothing)
 {
-    const QString before = readSql("ps.DB", Accounts);
-    passwords([] { click(Form10->sBitBtn32); });
+    const QStringList before = querySql("ps.DB", Accounts);
+    passwords([] { press(Form10->sBitBtn32); });
     passwords([] {
         typePassword(QStringLiteral("ab"));
         QTest::keyClick(Form10->DBEdit1, Qt::Key_Backspace);
         QTest::keyClick(Form10->DBEdit1, Qt::Key_Backspace);
-        click(Form10->sBitBtn32);
+        press(Form10->sBitBtn32);
     });
-    EXPECT_EQ(readSql("ps.DB", Accounts), before);
+    EXPECT_EQ(querySql("ps.DB", Accounts), before);
     EXPECT_EQ(Form9->Table1->State(), dsBrowse);
     EXPECT_TRUE(boxes->boxes().isEmpty());
 }
 
 TEST_F(PasswordDialogTest, CancelDropsTheTypedPassword)
 {
-    const QString before = readSql("ps.DB", Accounts);
+    const QStringList before = querySql("ps.DB", Accounts);
     passwords([] {
         typePassword(QStringLiteral("zzz999"));
-        click(Form10->sBitBtn2);
+        press(Form10->sBitBtn2);
     });
-    EXPECT_EQ(readSql("ps.DB", Accounts), before);
+    EXPECT_EQ(querySql("ps.DB", Accounts), before);
     EXPECT_EQ(Form9->Table1->State(), dsBrowse);
     passwords([] { EXPECT_TRUE(Form10->DBEdit1->text().isEmpty()); });
 }
@@ -142,18 +141,18 @@ TEST_F(PasswordDialogTest, CancelDropsTheTypedPassword)
 // masked in the edit) but is not written anywhere; the next OK stores its hash.
 TEST_F(PasswordDialogTest, ClosingByTheTitleBarKeepsTheTypedPasswordForTheNextOk)
 {
-    const QString before = readSql("ps.DB", Accounts);
+    const QStringList before = querySql("ps.DB", Accounts);
     passwords([] {
         typePassword(QStringLiteral("q1w2e3"));
         Form10->close();
     });
     EXPECT_EQ(Form9->Table1->State(), dsEdit);
-    EXPECT_EQ(readSql("ps.DB", Accounts), before);
+    EXPECT_EQ(querySql("ps.DB", Accounts), before);
     EXPECT_FALSE(fileHolds(QStringLiteral("q1w2e3")));
     passwords([] {
         EXPECT_EQ(Form10->DBEdit1->text(), QStringLiteral("q1w2e3"));
         EXPECT_EQ(Form10->DBEdit1->echoMode(), QLineEdit::Password);
-        click(Form10->sBitBtn32);
+        press(Form10->sBitBtn32);
     });
     EXPECT_TRUE(PasswordHash::verify(storedPass("admin"), QStringLiteral("q1w2e3")));
     EXPECT_FALSE(fileHolds(QStringLiteral("q1w2e3")));
@@ -168,7 +167,7 @@ TEST_F(PasswordDialogTest, ChoosingAnotherAccountStoresTheTypedPasswordFirst)
         down();
         EXPECT_EQ(Form9->Table1User->AsString(), QStringLiteral("clrk"));
         EXPECT_TRUE(Form10->DBEdit1->text().isEmpty());
-        click(Form10->sBitBtn32);
+        press(Form10->sBitBtn32);
     });
     EXPECT_TRUE(PasswordHash::verify(storedPass("admin"), QStringLiteral("abc")));
     EXPECT_TRUE(
@@ -182,14 +181,14 @@ TEST_F(PasswordDialogTest, APostTheEngineRefusesLeavesTheDialogWithTheTypedPassw
     passwords([&] {
         typePassword(QStringLiteral("abc"));
         runSql("ps.DB", QStringLiteral("UPDATE records SET Pass = '' WHERE User = 'admin'"));
-        click(Form10->sBitBtn32);
+        press(Form10->sBitBtn32);
         ASSERT_EQ(boxes->boxes().size(), 1);
         EXPECT_EQ(boxes->last().text, QStringLiteral("Table1: Record changed by another user."));
         QCoreApplication::processEvents();
         EXPECT_TRUE(Form10->isVisible());
         EXPECT_EQ(Form10->DBEdit1->text(), QStringLiteral("abc"));
         EXPECT_EQ(Form9->Table1->State(), dsEdit);
-        click(Form10->sBitBtn2);
+        press(Form10->sBitBtn2);
     });
     EXPECT_EQ(storedPass("admin"), QString());
     EXPECT_EQ(Form9->Table1->State(), dsBrowse);
@@ -202,7 +201,7 @@ TEST_F(PasswordDialogTest, AfterARestartOnlyTheNewPasswordLogsIn)
     passwords([] {
         down();
         typePassword(QStringLiteral("new123"));
-        click(Form10->sBitBtn32);
+        press(Form10->sBitBtn32);
     });
     application_.reset();
 

@@ -72,26 +72,33 @@ void ProgramFixture::TearDown()
 void ProgramFixture::startProgram()
 {
     application_ = std::make_unique<TApplication>();
+    boxes = std::make_unique<RecordingResponder>();
     ::startProgram();
 }
 
 QString ProgramFixture::dataFolder() const { return root_->filePath(QStringLiteral("Velno/DATA")); }
 
-QString ProgramFixture::readSql(const char *fileName, const QString &sql) const
-{
-    return querySql(fileName, sql).join(u'\n').trimmed();
-}
-
 void ProgramFixture::startLoggedIn()
 {
     startProgram();
-    boxes = std::make_unique<RecordingResponder>();
-    logIn(0, ProgramFixtureData::AdminPassword);
+    logIn({}, ProgramFixtureData::AdminPassword);
 }
 
-void ProgramFixture::logIn(int downs, const char *password)
+void ProgramFixture::logIn(const QString &account, const char *password)
 {
+    // Down once chooses the first account, and each press the next.
+    const int downs = account.isEmpty() ? 0 : Form9->DBLookupComboBox1->findText(account) + 1;
+    ASSERT_TRUE(account.isEmpty() || downs > 0) << account.toStdString();
     ASSERT_TRUE(logInThroughTheLoginWindow(downs, QString::fromLatin1(password)));
+    ASSERT_EQ(Form9->DBLookupComboBox1->currentText(), account);
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+}
+
+void ProgramFixture::press(QWidget *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
 }
 
 void ProgramFixture::whileModal(QAbstractButton *launcher, TForm *dialog,
@@ -134,19 +141,4 @@ QStringList ProgramFixture::querySql(const char *fileName, const QString &sql, c
     if (output.endsWith(u'\n'))
         output.chop(1);
     return output.isEmpty() ? QStringList() : output.split(u'\n');
-}
-
-void ProgramFixture::logIn(const QString &account, const char *password)
-{
-    Form9->Show();
-    Form9->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form9));
-    for (int downs = 0; downs < 10 && Form9->DBLookupComboBox1->currentText() != account; ++downs)
-        QTest::keyClick(Form9->DBLookupComboBox1, Qt::Key_Down);
-    ASSERT_EQ(Form9->DBLookupComboBox1->currentText(), account);
-    QTest::keyClicks(Form9->sEdit1, QString::fromLatin1(password));
-    QTest::mouseClick(Form9->sBitBtn32, Qt::LeftButton);
-    ASSERT_TRUE(Form1->isVisible());
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
 }

@@ -32,7 +32,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the forms; tests that change the data folder first call it later.
+    // Builds the forms, every box answered and recorded by `boxes`; tests that change the
+    // data folder first call it later.
     void startProgram();
     QString dataFolder() const;
     // A writable copy of a table file of the test's data folder, opened by sqlite3.
@@ -40,15 +41,14 @@ protected:
     // The rows a query gives on a table file (its table is "records"), read back by sqlite3:
     // one text a row, its fields joined by '|', a blank field as `nullText`.
     QStringList querySql(const char *fileName, const QString &sql, const QString &nullText = {}) const;
-    // The same answer as one text, its rows on lines of their own.
-    QString readSql(const char *fileName, const QString &sql) const;
 
-    // Builds the forms with every box answered by `boxes`, and logs in as the first account.
+    // Builds the forms and logs in with the first account, nothing chosen in the list.
     void startLoggedIn();
-    // Logs in through the login window: Down pressed `downs` times in the account list (or
-    // until `account` is shown), the password typed, OK pressed; the main window is then up.
-    void logIn(int downs, const char *password);
+    // Logs in through the login window as `account` (none: nothing chosen, so the first
+    // account); the main window is then up and active.
     void logIn(const QString &account, const char *password);
+    // Presses a button as the operator does, and lets what it asked for (a close) happen.
+    static void press(QWidget *button);
     // Presses `launcher` and runs `whileShown` while the modal `dialog` it opens is up and
     // active. A dialog still up afterwards is closed, so a test never hangs on it.
     void whileModal(QAbstractButton *launcher, TForm *dialog,

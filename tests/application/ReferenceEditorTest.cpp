@@ -50,27 +50,13 @@ protected:
         doubleClickInterval = QApplication::doubleClickInterval();
         QApplication::setDoubleClickInterval(0);
         startProgram();
-        logIn();
+        logIn({}, ProgramFixtureData::AdminPassword);
     }
 
     void TearDown() override
     {
         QApplication::setDoubleClickInterval(doubleClickInterval);
-        boxes.reset();
         ProgramFixture::TearDown();
-    }
-
-    void logIn()
-    {
-        Form9->Show();
-        Form9->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form9));
-        QTest::keyClicks(Form9->sEdit1, QString::fromLatin1(ProgramFixtureData::AdminPassword));
-        QTest::mouseClick(Form9->sBitBtn32, Qt::LeftButton);
-        ASSERT_TRUE(Form1->isVisible());
-        Form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-        boxes = std::make_unique<RecordingResponder>();
     }
 
     // Opens the editor with the ribbon's button and runs `work` while it is shown; an editor
@@ -91,13 +77,6 @@ protected:
         QTest::mouseClick(Form1->sSpeedButton3, Qt::LeftButton);
         EXPECT_TRUE(ran);
         EXPECT_FALSE(Form8->isVisible());
-    }
-
-    // Presses a button and lets the close it may have asked for happen.
-    static void press(QAbstractButton *button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
     }
 
     static void showPage(TsTabSheet *page)
@@ -164,7 +143,6 @@ protected:
         return values;
     }
 
-    std::unique_ptr<RecordingResponder> boxes;
     int doubleClickInterval = 0;
 };
 

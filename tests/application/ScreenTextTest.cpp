@@ -6,6 +6,7 @@
 #include "skin/ButtonContent.h"
 #include "regional/DateTimeFormat.h"
 #include "controls/Label.h"
+#include "controls/Timer.h"
 #include "regional/Regional.h"
 #include "dbcontrols/TDBText.h"
 #include "skin/TsLabel.h"
@@ -82,7 +83,7 @@ TEST_F(ScreenTextTest, TheDateStaysWholeOnThePageInEveryLanguage)
                                   QLocale(QStringLiteral("fr_FR"))}) {
         SCOPED_TRACE(locale.name().toStdString());
         Regional::Scoped regional(locale);
-        Form1->Timer1Timer();
+        emit Form1->Timer1->OnTimer();
         TLabel *date = Form1->Label16;
         EXPECT_EQ(date->Caption(), Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), longest));
         EXPECT_EQ(date->text(), date->Caption()) << "not cut short";

@@ -38,18 +38,6 @@ protected:
         whileModal(Form1->sSpeedButton4, Form7, whileShown);
     }
 
-    // Replaces the edit's text as the operator does: focus, select all, type.
-    static void retype(QWidget *edit, const QString &text)
-    {
-        edit->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            typeText(edit, text);
-    }
-
-    static void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
     static QString focusedName()
     {
         const QWidget *focused = QApplication::focusWidget();
@@ -58,8 +46,8 @@ protected:
 
     QString stored(const char *field) const
     {
-        return readSql("soci.db",
-                       QStringLiteral("SELECT quote(%1) FROM records").arg(QString::fromLatin1(field)));
+        return querySql("soci.db", QStringLiteral("SELECT quote(%1) FROM records").arg(QString::fromLatin1(field)))
+            .value(0);
     }
 
     // The establishment's name as the main window shows it, on the information page.
@@ -76,7 +64,7 @@ TEST_F(SettingsDialogsTest, EstablishmentOkStoresWhatWasTypedAndTheMainWindowSho
     establishment([] {
         retype(Form2->DBEdit1, QStringLiteral("مديرية النقل"));
         retype(Form2->DBEdit4, QStringLiteral("الجلفة"));
-        click(Form2->sBitBtn32);
+        press(Form2->sBitBtn32);
     });
     EXPECT_EQ(stored("Nom_socite"), QStringLiteral("'مديرية النقل'"));
     EXPECT_EQ(stored("Wellaya"), QStringLiteral("'الجلفة'"));
@@ -91,14 +79,14 @@ TEST_F(SettingsDialogsTest, EstablishmentOkStoresWhatWasTypedAndTheMainWindowSho
 TEST_F(SettingsDialogsTest, OkWithoutAChangeStoresTheRecordUnchanged)
 {
     startLoggedIn();
-    const QString before = readSql("soci.db", Record);
-    establishment([] { click(Form2->sBitBtn32); });
-    EXPECT_EQ(readSql("soci.db", Record), before);
+    const QStringList before = querySql("soci.db", Record);
+    establishment([] { press(Form2->sBitBtn32); });
+    EXPECT_EQ(querySql("soci.db", Record), before);
     accounting([] {
         EXPECT_EQ(Form7->sComboBox3->Text(), QStringLiteral("2026"));
-        click(Form7->sBitBtn32);
+        press(Form7->sBitBtn32);
     });
-    EXPECT_EQ(readSql("soci.db", Record), before);
+    EXPECT_EQ(querySql("soci.db", Record), before);
     EXPECT_EQ(Form1->Table1->State(), dsBrowse);
     EXPECT_TRUE(boxes->boxes().isEmpty());
 }
@@ -126,7 +114,7 @@ TEST_P(YearTest, TheOkStoresTheFirstFourCharactersOfTheYearsText)
     accounting([&] {
         retype(Form7->sComboBox3, QString::fromLatin1(c.typed));
         EXPECT_EQ(Form7->sComboBox3->Text(), QString::fromLatin1(c.shown));
-        click(Form7->sBitBtn32);
+        press(Form7->sBitBtn32);
     });
     EXPECT_EQ(stored("ANNE"), QString::fromLatin1(c.stored));
     EXPECT_EQ(Form1->DBText5->text(),
@@ -147,7 +135,7 @@ TEST_F(SettingsDialogsTest, CancelAfterPickingAYearKeepsTheStoredYear)
         Form7->sComboBox3->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(Form7->sComboBox3, Qt::Key_Down); // the entry after 2026
         EXPECT_EQ(Form7->sComboBox3->Text(), QStringLiteral("2027"));
-        click(Form7->sBitBtn2);
+        press(Form7->sBitBtn2);
     });
     EXPECT_EQ(stored("ANNE"), QStringLiteral("'2026'"));
     EXPECT_EQ(Form7->sComboBox3->Text(), QStringLiteral("2027")); // until the launcher writes it again
@@ -163,6 +151,11 @@ TEST_F(SettingsDialogsTest, TheYearComboHoldsTheYears2014To2030)
         years << QString::number(year);
     EXPECT_EQ(Form7->sComboBox3->Items(), years);
     EXPECT_EQ(Form7->sComboBox3->Text(), QStringLiteral("2014"));
+    EXPECT_EQ(Form7->sComboBox3->currentIndex(), -1);
+    // No year chosen yet, so Down chooses the first one rather than the one after 2014.
+    QTest::keyClick(Form7->sComboBox3, Qt::Key_Down);
+    EXPECT_EQ(Form7->sComboBox3->Text(), QStringLiteral("2014"));
+    EXPECT_EQ(Form7->sComboBox3->currentIndex(), 0);
 }
 
 TEST_F(SettingsDialogsTest, WithNoEstablishmentRecordTheFirstOkCreatesIt)
@@ -172,9 +165,9 @@ TEST_F(SettingsDialogsTest, WithNoEstablishmentRecordTheFirstOkCreatesIt)
     accounting([] {
         EXPECT_EQ(Form7->sComboBox3->Text(), QString()); // no stored year
         retype(Form7->sComboBox3, QStringLiteral("2024"));
-        click(Form7->sBitBtn32);
+        press(Form7->sBitBtn32);
     });
-    EXPECT_EQ(readSql("soci.db", QStringLiteral("SELECT count(*) FROM records")), QStringLiteral("1"));
+    EXPECT_EQ(querySql("soci.db", QStringLiteral("SELECT count(*) FROM records")), QStringList{QStringLiteral("1")});
     EXPECT_EQ(stored("ANNE"), QStringLiteral("'2024'"));
     EXPECT_EQ(stored("Nom_socite"), QStringLiteral("NULL"));
     EXPECT_EQ(stored("A_b"), QStringLiteral("NULL"));
@@ -187,9 +180,9 @@ TEST_F(SettingsDialogsTest, WithNoEstablishmentRecordTypingStartsItAndTheOkStore
     establishment([] {
         retype(Form2->DBEdit2, QStringLiteral("آفلو"));
         EXPECT_EQ(Form1->Table1->State(), dsInsert);
-        click(Form2->sBitBtn32);
+        press(Form2->sBitBtn32);
     });
-    EXPECT_EQ(readSql("soci.db", QStringLiteral("SELECT count(*) FROM records")), QStringLiteral("1"));
+    EXPECT_EQ(querySql("soci.db", QStringLiteral("SELECT count(*) FROM records")), QStringList{QStringLiteral("1")});
     EXPECT_EQ(stored("Commune"), QStringLiteral("'آفلو'"));
     EXPECT_EQ(stored("Nom_socite"), QStringLiteral("NULL"));
 }
@@ -200,11 +193,11 @@ TEST_F(SettingsDialogsTest, ANonNumericRateIsRefusedAndTheDialogStaysWithTheChan
 {
     const Regional::Scoped locale(QLocale(QStringLiteral("ar_DZ")));
     startLoggedIn();
-    const QString before = readSql("soci.db", Record);
+    const QStringList before = querySql("soci.db", Record);
     accounting([&] {
         retype(Form7->DBEdit6, QStringLiteral("12"));
         retype(Form7->DBEdit7, QStringLiteral("5-"));
-        click(Form7->sBitBtn32);
+        press(Form7->sBitBtn32);
         ASSERT_FALSE(boxes->boxes().isEmpty());
         for (const BoxRequest &box : boxes->boxes()) {
             EXPECT_EQ(box.text, QStringLiteral("'5-' is not a valid floating point value for field 'A_b'"));
@@ -214,10 +207,10 @@ TEST_F(SettingsDialogsTest, ANonNumericRateIsRefusedAndTheDialogStaysWithTheChan
         EXPECT_TRUE(Form7->isVisible());
         EXPECT_EQ(Form1->Table1->State(), dsEdit);
         EXPECT_EQ(focusedName(), QStringLiteral("DBEdit7"));
-        EXPECT_EQ(readSql("soci.db", Record), before);
+        EXPECT_EQ(querySql("soci.db", Record), before);
 
         retype(Form7->DBEdit7, QStringLiteral("262,5"));
-        click(Form7->sBitBtn32);
+        press(Form7->sBitBtn32);
     });
     EXPECT_EQ(stored("A_b"), QStringLiteral("262.5"));
     EXPECT_EQ(stored("B"), QStringLiteral("12.0"));
@@ -231,14 +224,14 @@ TEST_F(SettingsDialogsTest, APostTheEngineRefusesLeavesTheDialogOpenWithTheChang
     establishment([&] {
         retype(Form2->DBEdit3, QStringLiteral("عين ماضي"));
         runSql("soci.db", QStringLiteral("UPDATE records SET Commune = 'theirs'"));
-        click(Form2->sBitBtn32);
+        press(Form2->sBitBtn32);
         ASSERT_EQ(boxes->boxes().size(), 1);
         EXPECT_EQ(boxes->last().text, QStringLiteral("Table1: Record changed by another user."));
         QCoreApplication::processEvents();
         EXPECT_TRUE(Form2->isVisible());
         EXPECT_EQ(Form1->Table1->State(), dsEdit);
         EXPECT_EQ(Form2->DBEdit3->text(), QStringLiteral("عين ماضي"));
-        click(Form2->sBitBtn2);
+        press(Form2->sBitBtn2);
     });
     EXPECT_EQ(Form1->Table1->State(), dsBrowse);
     EXPECT_EQ(stored("Commune"), QStringLiteral("'theirs'"));
@@ -253,7 +246,7 @@ TEST_F(SettingsDialogsTest, CancelDropsTheChangeEverywhere)
         retype(Form2->DBEdit1, QStringLiteral("مؤقت"));
         QTest::keyClick(Form2->DBEdit1, Qt::Key_Tab); // written into the field: the main window follows
         EXPECT_EQ(establishmentShown(), QStringLiteral("مؤقت"));
-        click(Form2->sBitBtn2);
+        press(Form2->sBitBtn2);
     });
     EXPECT_EQ(establishmentShown(), QStringLiteral("مديرية الادارة المحلية"));
     EXPECT_EQ(Form2->DBEdit1->text(), QStringLiteral("مديرية الادارة المحلية"));
@@ -273,7 +266,7 @@ TEST_F(SettingsDialogsTest, ClosingByTheTitleBarLeavesTheChangeToTheNextOkOrCanc
         });
         EXPECT_EQ(Form1->Table1->State(), dsEdit);
         EXPECT_EQ(stored("Dayra"), QStringLiteral("'الأغواط'"));
-        accounting([&] { click(ok ? Form7->sBitBtn32 : Form7->sBitBtn2); });
+        accounting([&] { press(ok ? Form7->sBitBtn32 : Form7->sBitBtn2); });
         EXPECT_EQ(stored("Dayra"), ok ? u'\'' + typed + u'\'' : QStringLiteral("'الأغواط'"));
         if (ok) // the stored name stays for the next round
             runSql("soci.db", QStringLiteral("UPDATE records SET Dayra = 'الأغواط'"));

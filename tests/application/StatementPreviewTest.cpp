@@ -10,7 +10,7 @@
 #include "application/Unit6.h"
 #include "data/TTable.h"
 #include "skin/TsBitBtn.h"
-#include "skin/TsEdit.h"
+#include "controls/Edit.h"
 #include "tests/support/DataFixture.h"
 #include "tests/support/PageQueries.h"
 #include "tests/support/PreviewWindows.h"
@@ -143,7 +143,7 @@ TEST_F(StatementPreviewTest, AnEmptyMonthIsRefusedAndTheListStandsOnItsFirstOrde
     PreviewWindows windows;
     press();
     EXPECT_EQ(boxTexts(), QStringList({u("حدد الشهر لمعاينة حالة الأمر بالمهمة.")}));
-    EXPECT_EQ(boxes_->last().caption, QStringLiteral("Velno-Drisk"));
+    EXPECT_EQ(boxes->last().caption, QStringLiteral("Velno-Drisk"));
     EXPECT_TRUE(windows.seen().empty());
     EXPECT_EQ(Form1->Table3->RecNo(), 1);
     // Every amount white; the filters and captions as the January run left them.
@@ -154,12 +154,12 @@ TEST_F(StatementPreviewTest, AnEmptyMonthIsRefusedAndTheListStandsOnItsFirstOrde
     EXPECT_EQ(Form5->Table1->Filter(), u("Moin='جانفي*'"));
 
     // A quote makes no filter: the data layer's message, nothing previewed.
-    boxes_->clear();
+    boxes->clear();
     typeMonth(u("ج'"));
-    boxes_->clear(); // the list's own filter refused the text as well
+    boxes->clear(); // the list's own filter refused the text as well
     press();
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_TRUE(boxes_->last().text.contains(u("Filter expression"))) << boxes_->last().text.toStdString();
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->last().text.contains(u("Filter expression"))) << boxes->last().text.toStdString();
     EXPECT_TRUE(windows.seen().empty());
     EXPECT_EQ(Form5->Table1->Filter(), u("Moin='جانفي*'"));
 }
@@ -257,6 +257,35 @@ TEST_F(StatementPreviewTest, TheRateGroupChoosesTheCaptionsAndTheBlackColumn)
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
 }
 
+// With no worker at all the run goes on: the person fields print nothing, the job names
+// no worker, and the empty category reads 0, in group 1 whenever C is at least 1.
+TEST_F(StatementPreviewTest, WithNoWorkerThePersonIsBlankAndTheCategoryReadsZero)
+{
+    runSql("emp.db", QStringLiteral("DELETE FROM records"));
+    start();
+    ASSERT_TRUE(Form1->Table2->IsEmpty());
+    for (const auto &[c, column, meal] : {std::tuple{1, Group1Column, "250"}, {0, Group2Column, "300"}}) {
+        SCOPED_TRACE(c);
+        Form1->Table1->Edit();
+        Form1->Table1C->setAsFloat(c);
+        Form1->Table1A_b->setAsString(u("250"));
+        Form1->Table1C_d->setAsString(u("300"));
+        Form1->Table1->Post();
+        PreviewWindows windows;
+        press();
+        EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(u'\n').toStdString();
+        ASSERT_EQ(windows.seen().size(), 2u);
+        const PreviewWindows::Seen &statement = windows.seen()[0];
+        EXPECT_EQ(statement.jobTitle, u("حالة الأمر بالمهمة - جانفي"));
+        for (const TQRPrintable *person : std::initializer_list<const TQRPrintable *>{
+                 Form6->QRDBText17, Form6->QRDBText6, Form6->QRDBText1, Form6->QRDBText2, Form6->QRDBText5})
+            EXPECT_EQ(statementText(statement, person), QString()) << person->objectName().toStdString();
+        EXPECT_EQ(blackColumn(statement.pages.pages.at(0)), sorted(column));
+        EXPECT_EQ(statementText(statement, Form6->QRLabel59), u(meal));
+        EXPECT_EQ(statementText(statement, Form6->QRLabel62), Currency);
+    }
+}
+
 TEST_F(StatementPreviewTest, TheTotalInWordsWithItsCentimes)
 {
     struct Case
@@ -300,7 +329,7 @@ TEST_F(StatementPreviewTest, ATotalBeyondTheWholeNumbersStopsBeforeThePreview)
     const QString words = startAfterAJanuaryRun();
     for (const auto &[total, text] : {std::pair{"2147483648", "2147483648"}, {"2147483648.5", "2147483648,5"}}) {
         SCOPED_TRACE(total);
-        boxes_->clear();
+        boxes->clear();
         clearOrders();
         storeOrder(2, "جانفي", total); // the second worker, in rate group 1
         storeOrder(2, "مارس", "1");

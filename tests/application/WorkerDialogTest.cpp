@@ -1,11 +1,13 @@
 // The worker dialog: what storing and OK copy into the worker from the classification
-// tables and the contract combo, and what cancel leaves.
+// tables and the contract combo, what cancel leaves, a store that the data layer refuses,
+// and the dialog closed by its title bar.
 #include "tests/application/WorkersFixture.h"
 
 #include "data/TTable.h"
 #include "dbcontrols/TDBEdit.h"
 #include "skin/TsComboBox.h"
 #include "skin/TsPanel.h"
+#include "tests/support/Unwritable.h"
 
 #include <QLineEdit>
 
@@ -194,5 +196,134 @@ TEST_F(WorkerDialogTest, CancelKeepsWhatWasStoredAndDropsTheRest)
               QStringLiteral("سعاد|") + FirstPost + QStringLiteral("|/"));
     EXPECT_EQ(Form1->Table2Nom_prenom->AsString(), QStringLiteral("سعاد"));
 }
+
+// A store or OK that fails to post leaves the dialog open in its view, the worker still
+// pending with what was typed, so the operator can press again or cancel.
+TEST_F(WorkerDialogTest, ARefusedStoreOrOkLeavesTheDialogAndTheNewWorkerPending)
+{
+    open();
+    inModalDialog(Form1->sBitBtn13, [&] {
+        typeText(Form3->DBEdit1, QStringLiteral("سعاد"));
+        {
+            const UnwritableFolder readOnly(dataFolder());
+            ASSERT_TRUE(readOnly.ok()) << "the data folder cannot be made read-only here";
+            for (QAbstractButton *button : {static_cast<QAbstractButton *>(Form3->sBitBtn15),
+                                            static_cast<QAbstractButton *>(Form3->sBitBtn32)}) {
+                SCOPED_TRACE(button->text().toStdString());
+                boxes->clear();
+                press(button);
+                ASSERT_EQ(boxes->boxes().size(), 1);
+                EXPECT_EQ(boxes->last().icon, BoxIcon::Error);
+                EXPECT_TRUE(Form3->isShownModal());
+                EXPECT_TRUE(Form3->sPanel2->isVisible()); // still the edit view
+                EXPECT_FALSE(Form3->sPanel20->isVisible());
+                EXPECT_EQ(Form1->Table2->State(), dsInsert);
+                EXPECT_EQ(Form3->DBEdit1->text(), QStringLiteral("سعاد"));
+            }
+        }
+        press(Form3->sBitBtn32); // the folder writable again: stored
+    });
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(Form1->Table2->State(), dsBrowse);
+    EXPECT_EQ(workersFile(QStringLiteral("Nom_prenom, ") + PostColumns).value(3),
+              QStringLiteral("سعاد|") + FirstPost + QStringLiteral("|/"));
+}
+
+// Another copy of the program changed the worker after the dialog began editing him: both
+// buttons show the data layer's message and leave the dialog in its view with the edit
+// pending; cancel then drops it and the other copy's change stands.
+TEST_F(WorkerDialogTest, AWorkerChangedByAnotherCopyIsRefusedInEitherView)
+{
+    open();
+    press(Form1->sBitBtn14);
+    ASSERT_TRUE(Form3->isVisible());
+    Form3->DBEdit1->end(false);
+    typeText(Form3->DBEdit1, QStringLiteral("ي"));
+    runSql("emp.db", QStringLiteral("UPDATE records SET Prenom = 'theirs' WHERE Num = 1"));
+
+    press(Form3->sBitBtn32); // OK in the read-only view
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Table2: Record changed by another user."));
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(Form3->sPanel20->isVisible());
+    EXPECT_EQ(Form1->Table2->State(), dsEdit);
+
+    press(Form3->sBitBtn11);
+    ASSERT_TRUE(Form3->sPanel2->isVisible());
+    press(Form3->sBitBtn15); // the store in the edit view
+    ASSERT_EQ(boxes->boxes().size(), 2);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Table2: Record changed by another user."));
+    EXPECT_TRUE(Form3->isVisible());
+    EXPECT_TRUE(Form3->sPanel2->isVisible());
+    EXPECT_FALSE(Form3->sPanel20->isVisible());
+    EXPECT_EQ(Form1->Table2->State(), dsEdit);
+    EXPECT_EQ(Form3->DBEdit1->text(), QStringLiteral("محمدي"));
+
+    press(Form3->sBitBtn2);
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(Form1->Table2->State(), dsBrowse);
+    EXPECT_EQ(workersFile(QStringLiteral("Nom_prenom, Prenom")).value(0), QStringLiteral("محمد|theirs"));
+}
+
+struct TitleBarCase
+{
+    const char *what;
+    bool add;          // the dialog opened by add (modal), otherwise by edit (modeless)
+    const char *typed; // into the name; "" types nothing
+    int rowMovedTo;    // the worker then clicked in the list
+    const char *first, *last; // the workers file's first and last names afterwards
+    int workers;
+};
+
+void PrintTo(const TitleBarCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ClosedByTheTitleBar : public WorkersFixture, public ::testing::WithParamInterface<TitleBarCase>
+{
+};
+
+// The title bar's close box runs no handler: the worker stays pending with what was typed,
+// and moving to another worker in the list stores a changed record and drops an unchanged
+// one.
+TEST_P(ClosedByTheTitleBar, LeavesTheWorkerPendingUntilTheListMoves)
+{
+    const TitleBarCase &c = GetParam();
+    open();
+    const QString typed = QString::fromUtf8(c.typed);
+    const auto typeAndClose = [&] {
+        Form3->DBEdit1->end(false);
+        if (!typed.isEmpty())
+            typeText(Form3->DBEdit1, typed);
+        Form3->close();
+    };
+    if (c.add) {
+        inModalDialog(Form1->sBitBtn13, typeAndClose);
+    } else {
+        press(Form1->sBitBtn14);
+        ASSERT_TRUE(Form3->isVisible());
+        typeAndClose();
+    }
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_EQ(Form1->Table2->State(), c.add ? dsInsert : dsEdit);
+    EXPECT_EQ(Form3->DBEdit1->text(), c.add ? typed : QStringLiteral("محمد") + typed);
+    EXPECT_EQ(workersFile(QStringLiteral("Nom_prenom")).size(), 3);
+
+    clickWorker(c.rowMovedTo);
+    EXPECT_EQ(Form1->Table2->State(), dsBrowse);
+    const QStringList names = workersFile(QStringLiteral("Nom_prenom"));
+    EXPECT_EQ(names.size(), c.workers);
+    EXPECT_EQ(names.value(0), QString::fromUtf8(c.first));
+    EXPECT_EQ(names.value(names.size() - 1), QString::fromUtf8(c.last));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workers, ClosedByTheTitleBar,
+    ::testing::Values(TitleBarCase{"NewWorkerTyped", true, "سعاد", 0, "محمد", "سعاد", 4},
+                      TitleBarCase{"NewWorkerUntouched", true, "", 0, "محمد", "عبد القادر", 3},
+                      TitleBarCase{"EditedWorkerTyped", false, "ي", 1, "محمدي", "عبد القادر", 3},
+                      TitleBarCase{"EditedWorkerUntouched", false, "", 1, "محمد", "عبد القادر", 3}),
+    [](const auto &param) { return std::string(param.param.what); });
 
 } // namespace

@@ -27,23 +27,14 @@ protected:
     static inline const QString PostColumns =
         QStringLiteral("Silk, Cho3ba, Silk_cho, Rotba, Sinf, Istidlali, Model");
 
-    void TearDown() override
-    {
-        boxes_.reset();
-        ProgramFixture::TearDown();
-    }
-
     // Starts the program over the test's folder, logs in and shows the workers panel.
     void open(const QString &account = QStringLiteral("admin"),
               const char *password = ProgramFixtureData::AdminPassword)
     {
         startProgram();
         ASSERT_NO_FATAL_FAILURE(logIn(account, password));
-        boxes_ = std::make_unique<RecordingResponder>();
         press(Form1->sSpeedButton8);
     }
-
-    static void press(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Presses a button that shows the worker dialog modally, and acts in the dialog while
     // it is up; a dialog that the actions leave open is closed, so no test hangs.
@@ -89,6 +80,4 @@ protected:
     {
         return querySql("ordre_mission.DB", QStringLiteral("SELECT Num_emplo FROM records ORDER BY Num_o_m"), QStringLiteral("NULL"));
     }
-
-    std::unique_ptr<RecordingResponder> boxes_;
 };

@@ -19,9 +19,9 @@ TEST_F(WorkersPanelTest, WithNoWorkerDeleteRefusesAndEditStartsANewWorker)
     runSql("emp.db", QStringLiteral("DELETE FROM records"));
     open();
     press(Form1->sBitBtn15);
-    ASSERT_EQ(boxes_->boxes().size(), 1); // no question asked
-    EXPECT_EQ(boxes_->last().text, DeleteRefusal + u'.');
-    EXPECT_EQ(boxes_->last().icon, BoxIcon::Error);
+    ASSERT_EQ(boxes->boxes().size(), 1); // no question asked
+    EXPECT_EQ(boxes->last().text, DeleteRefusal + u'.');
+    EXPECT_EQ(boxes->last().icon, BoxIcon::Error);
 
     press(Form1->sBitBtn14);
     EXPECT_EQ(Form1->Table2->State(), dsInsert);
@@ -38,12 +38,12 @@ TEST_F(WorkersPanelTest, DeleteAnsweredNoDeletesNothing)
     open();
     const QStringList workers = workersFile(QStringLiteral("*"));
     const QStringList orders = ordersFile();
-    boxes_->answerNext(mrNo);
+    boxes->answerNext(mrNo);
     press(Form1->sBitBtn15);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_EQ(boxes_->last().text, DeleteQuestion);
-    EXPECT_EQ(boxes_->last().icon, BoxIcon::Question);
-    EXPECT_EQ(boxes_->last().buttons, mbYesNo);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, DeleteQuestion);
+    EXPECT_EQ(boxes->last().icon, BoxIcon::Question);
+    EXPECT_EQ(boxes->last().buttons, mbYesNo);
     EXPECT_EQ(workersFile(QStringLiteral("*")), workers);
     EXPECT_EQ(ordersFile(), orders);
     EXPECT_EQ(Form1->Table2->RecordCount(), 3);
@@ -81,10 +81,10 @@ TEST_P(DeleteWorker, RemovesEveryOrderOfHisWhateverTheMonthFilterShows)
         Form1->Table3->setFilter(QStringLiteral("Moin='%1*'").arg(QString::fromUtf8(c.month)));
         Form1->Table3->setFiltered(true);
     }
-    boxes_->answerNext(mrYes);
+    boxes->answerNext(mrYes);
     press(Form1->sBitBtn15);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_EQ(boxes_->last().text, DeleteQuestion);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, DeleteQuestion);
     EXPECT_EQ(workersFile(QStringLiteral("Num")), c.workersLeft);
     EXPECT_EQ(ordersFile(), c.ordersLeft);
     EXPECT_EQ(Form1->Table2Num->AsInteger(), c.currentAfter);
@@ -132,14 +132,14 @@ TEST_P(GridDelete, CtrlDeleteRemovesTheWorkersAndLeavesTheirOrders)
 
     for (size_t i = 0; i < c.rows.size(); ++i)
         clickWorker(c.rows[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-    boxes_->answerNext(mrCancel);
+    boxes->answerNext(mrCancel);
     QTest::keyClick(Form1->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_EQ(boxes_->last().text, QString::fromLatin1(c.question));
-    EXPECT_EQ(boxes_->last().buttons, mbOKCancel);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, QString::fromLatin1(c.question));
+    EXPECT_EQ(boxes->last().buttons, mbOKCancel);
     EXPECT_EQ(workersFile(QStringLiteral("Num")).size(), 3);
 
-    boxes_->answerNext(mrOk);
+    boxes->answerNext(mrOk);
     QTest::keyClick(Form1->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(workersFile(QStringLiteral("Num")), c.workersLeft);
     EXPECT_EQ(ordersFile(), orders);
@@ -207,9 +207,9 @@ TEST_F(WorkersPanelTest, AddWhileTheDialogIsOpenModelessWorksOnTheNewWorker)
     press(Form1->sBitBtn14);
     ASSERT_TRUE(Form3->isVisible());
     press(Form1->sBitBtn13);
-    ASSERT_EQ(boxes_->boxes().size(), 1);
-    EXPECT_EQ(boxes_->last().text, QStringLiteral("Cannot make a visible window modal."));
-    EXPECT_EQ(boxes_->last().icon, BoxIcon::Error);
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_EQ(boxes->last().text, QStringLiteral("Cannot make a visible window modal."));
+    EXPECT_EQ(boxes->last().icon, BoxIcon::Error);
     EXPECT_TRUE(Form3->isVisible());
     EXPECT_FALSE(Form3->isShownModal());
     EXPECT_TRUE(Form3->sPanel2->isVisible());
@@ -236,7 +236,7 @@ TEST_F(WorkersPanelTest, DeleteDropsAnOrderBeingEnteredForTheWorker)
     open();
     Form1->Table3->Append();
     Form1->Table3Mawdou_mission->setAsString(QStringLiteral("مهمة"));
-    boxes_->answerNext(mrYes);
+    boxes->answerNext(mrYes);
     press(Form1->sBitBtn15);
     EXPECT_EQ(ordersFile(), (QStringList{"2.0", "3.0"}));
     EXPECT_EQ(Form1->Table3->State(), dsBrowse);
@@ -255,9 +255,9 @@ TEST_F(WorkersPanelTest, DeletingAnUnstoredWorkerLeavesTheOrdersWithoutAWorker)
     press(Form1->sBitBtn13); // refused as modal; the dialog goes on with the new worker
     ASSERT_EQ(Form1->Table2->State(), dsInsert);
     ASSERT_EQ(Form1->Table3->RecordCount(), 1); // the order without a worker
-    boxes_->answerNext(mrYes);
+    boxes->answerNext(mrYes);
     press(Form1->sBitBtn15);
-    EXPECT_EQ(boxes_->last().text, DeleteQuestion);
+    EXPECT_EQ(boxes->last().text, DeleteQuestion);
     EXPECT_EQ(Form1->Table2->State(), dsBrowse);
     EXPECT_EQ(Form1->Table2->RecordCount(), 3);
     EXPECT_EQ(workersFile(QStringLiteral("Num")), (QStringList{"1", "2", "3"}));

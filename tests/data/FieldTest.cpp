@@ -3,6 +3,7 @@
 #include "regional/Regional.h"
 
 #include <cmath>
+#include <limits>
 
 using FieldTest = DataFolderTest;
 
@@ -40,6 +41,51 @@ TEST_F(FieldTest, RoundingOfWholeNumbersAndMoney)
     EXPECT_EQ(sinf->AsInteger(), 0);
     EXPECT_EQ(sinf->AsCurrency().count(), 0);
     EXPECT_EQ(sinf->AsFloat(), 0.0);
+}
+
+// Reads beyond the range of whole numbers and of money are refused, never wrapped.
+TEST_F(FieldTest, ReadsBeyondTheirRangeAreRefused)
+{
+    struct Case
+    {
+        double stored;
+        QString whole; // the refusal of a whole-number read; empty: it reads
+        QString money; // the refusal of a money read
+    };
+    const QString notWhole = QStringLiteral("EConvertError: '%1' is not a valid integer value");
+    const QString notMoney = QStringLiteral("EConvertError: '%1' is beyond the range of money values");
+    const Case cases[] = {
+        {2147483647.4, "", ""},
+        {2147483647.5, notWhole.arg("2147483647.5"), ""}, // halves to the even 2147483648
+        {-2147483648.5, "", ""},                            // halves to the even -2147483648
+        {-2147483649.0, notWhole.arg("-2147483649"), ""},
+        {922337203685477.5, notWhole.arg("922337203685478"), ""},
+        {922337203685477.625, notWhole.arg("922337203685478"), notMoney.arg("922337203685478")},
+        {-922337203685477.625, notWhole.arg("-922337203685478"), notMoney.arg("-922337203685478")},
+        {1e15, notWhole.arg("1E15"), notMoney.arg("1E15")},
+    };
+    const auto refusal = [](auto read) {
+        try {
+            read();
+        } catch (const Exception &error) {
+            return QStringLiteral("%1: %2").arg(QLatin1String(error.ClassName()), error.Message());
+        }
+        return QString();
+    };
+    TTable *t = workers();
+    t->Open();
+    t->Append();
+    TField *sinf = t->FieldByName("Sinf");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored);
+        sinf->setAsFloat(c.stored);
+        EXPECT_EQ(refusal([&] { sinf->AsInteger(); }), c.whole);
+        EXPECT_EQ(refusal([&] { sinf->AsCurrency(); }), c.money);
+    }
+    EXPECT_EQ(Money::fromExtendedCount(-9223372036854775808.0L).count(), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(refusal([] { Money::fromExtendedCount(9223372036854775807.5L); }),
+              notMoney.arg("922337203685478"));
+    EXPECT_EQ(refusal([] { Money::fromExtendedCount(std::nanl("")); }), notMoney.arg("NAN"));
 }
 
 TEST(MoneyTest, ExtendedArithmeticRoundsOnceHalfToEven)

@@ -20,37 +20,8 @@ protected:
         addWorker(emp, "a");
     }
 
-    // Runs SQL on the file through a connection of its own, as another program would.
-    // Returns the engine's message, empty when it succeeded.
-    QString underneath(const QString &fileName, const char *sql) const
-    {
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(QString(folder + u'/' + fileName).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        char *error = nullptr;
-        sqlite3_exec(db, sql, nullptr, nullptr, &error);
-        const QString message = error ? QString::fromUtf8(error) : QString();
-        sqlite3_free(error);
-        sqlite3_close(db);
-        return message;
-    }
-
-    // The names the file holds, read by another program.
-    QStringList storedNames() const
-    {
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(QString(folder + "/emp.db").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *query = nullptr;
-        sqlite3_prepare_v2(db, "SELECT Nom_prenom FROM records ORDER BY rowid", -1, &query, nullptr);
-        QStringList names;
-        while (sqlite3_step(query) == SQLITE_ROW)
-            names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)));
-        sqlite3_finalize(query);
-        sqlite3_close(db);
-        return names;
-    }
-
     // Another program can take the write lock at once: nothing was left inside a transaction.
-    bool fileIsFree() const { return underneath("emp.db", "BEGIN IMMEDIATE; COMMIT").isEmpty(); }
+    bool fileIsFree() const { return OtherProgram(folder + "/emp.db").run("BEGIN IMMEDIATE; COMMIT").isEmpty(); }
 
     TTable *emp = nullptr;
 };
@@ -76,7 +47,7 @@ TEST_F(MisbehavingFileTest, AnInsertThatIsNotStoredAsWrittenIsRefused)
     };
     for (const TriggerCase &c : cases) {
         SCOPED_TRACE(c.trigger);
-        ASSERT_EQ(underneath("emp.db", QByteArray("CREATE TRIGGER t ") + c.trigger), "");
+        ASSERT_EQ(OtherProgram(folder + "/emp.db").run(QStringLiteral("CREATE TRIGGER t ") + QLatin1String(c.trigger)), "");
         emp->Append();
         emp->FieldByName("Nom_prenom")->setAsString("new");
         EXPECT_EQ(databaseError([&] { emp->Post(); }), misbehaves.arg(c.why));
@@ -85,7 +56,7 @@ TEST_F(MisbehavingFileTest, AnInsertThatIsNotStoredAsWrittenIsRefused)
         EXPECT_EQ(storedValues("emp.db", "Nom_prenom"), QStringList({"a"}));
         EXPECT_TRUE(fileIsFree());
         emp->Cancel();
-        ASSERT_EQ(underneath("emp.db", "DROP TRIGGER t"), "");
+        ASSERT_EQ(OtherProgram(folder + "/emp.db").run("DROP TRIGGER t"), "");
     }
     addWorker(emp, "b"); // the file behaves again: storing works
     EXPECT_EQ(storedValues("emp.db", "Nom_prenom"), QStringList({"a", "b"}));
@@ -103,7 +74,7 @@ TEST_F(MisbehavingFileTest, AnUpdateOrDeleteThatIsNotMadeAsToldIsRefused)
     };
     for (const TriggerCase &c : cases) {
         SCOPED_TRACE(c.trigger);
-        ASSERT_EQ(underneath("emp.db", QByteArray("CREATE TRIGGER t ") + c.trigger), "");
+        ASSERT_EQ(OtherProgram(folder + "/emp.db").run(QStringLiteral("CREATE TRIGGER t ") + QLatin1String(c.trigger)), "");
         const bool deleting = QByteArray(c.trigger).contains("DELETE ON");
         if (deleting) {
             EXPECT_EQ(databaseError([&] { emp->Delete(); }), misbehaves.arg(c.why));
@@ -119,7 +90,7 @@ TEST_F(MisbehavingFileTest, AnUpdateOrDeleteThatIsNotMadeAsToldIsRefused)
         EXPECT_EQ(storedValues("emp.db", "Nom_prenom"), QStringList({"a"}));
         EXPECT_EQ(storedValues("emp.db", "Sinf"), QStringList({""}));
         EXPECT_TRUE(fileIsFree());
-        ASSERT_EQ(underneath("emp.db", "DROP TRIGGER t"), "");
+        ASSERT_EQ(OtherProgram(folder + "/emp.db").run("DROP TRIGGER t"), "");
     }
 }
 
@@ -169,7 +140,7 @@ TEST_F(RollbackTest, AConnectionThatCannotRollBackIsClosedAndTheChangeUndone)
               "program starts again");
     refuseToEnd = false;
     EXPECT_TRUE(fileIsFree());
-    EXPECT_EQ(storedNames(), QStringList({"a"}));
+    EXPECT_EQ(storedValues("emp.db", "Nom_prenom"), QStringList({"a"}));
 
     // Every later use of that file says why, and nothing is stored by accident.
     const QString closed =
@@ -178,7 +149,7 @@ TEST_F(RollbackTest, AConnectionThatCannotRollBackIsClosedAndTheChangeUndone)
     emp->Cancel();
     EXPECT_EQ(databaseError([&] { emp->First(); }), closed);
     EXPECT_EQ(databaseError([&] { emp->Delete(); }), closed);
-    EXPECT_EQ(storedNames(), QStringList({"a"}));
+    EXPECT_EQ(storedValues("emp.db", "Nom_prenom"), QStringList({"a"}));
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <QProcess>
 
 #include <grp.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,24 +20,6 @@ QByteArray contents(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// A connection of another program.
-class RawConnection
-{
-public:
-    explicit RawConnection(const QString &path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~RawConnection() { sqlite3_close(db_); }
-    RawConnection(const RawConnection &) = delete;
-    RawConnection &operator=(const RawConnection &) = delete;
-
-    bool run(const QString &sql) { return sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-private:
-    sqlite3 *db_ = nullptr;
-};
 
 } // namespace
 
@@ -69,7 +50,7 @@ TEST_F(OpeningRefusalTest, ObjectsBesideTheTableAndItsIndexesMakeAFileForeign)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(original);
         }
-        ASSERT_TRUE(RawConnection(path).run(QString::fromLatin1(c.sql)));
+        ASSERT_EQ(OtherProgram(path).run(QString::fromLatin1(c.sql)), "");
         const QByteArray before = contents(path);
         TTable *t = workers();
         EXPECT_EQ(databaseError([&] { t->Open(); }), c.message);
@@ -92,8 +73,8 @@ TEST_F(OpeningRefusalTest, AFileLockedByAnotherProgramIsSaidToBeLockedWithoutALo
 {
     const QString path = folder + "/emp.db";
     const QByteArray before = contents(path);
-    RawConnection other(path);
-    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+    OtherProgram other(path);
+    ASSERT_EQ(other.run("BEGIN EXCLUSIVE"), "");
     TTable *t = workers();
     QElapsedTimer clock;
     clock.start();
@@ -102,7 +83,7 @@ TEST_F(OpeningRefusalTest, AFileLockedByAnotherProgramIsSaidToBeLockedWithoutALo
     EXPECT_FALSE(t->Active());
     EXPECT_EQ(contents(path), before);
     // Once the other program is done, trying again opens it.
-    ASSERT_TRUE(other.run("COMMIT"));
+    ASSERT_EQ(other.run("COMMIT"), "");
     t->Open();
     EXPECT_TRUE(t->Active());
 }
@@ -125,15 +106,15 @@ protected:
         // copied while its transaction, spilled to the file, is still open.
         hot = dir.path() + "/HOT";
         QDir().mkpath(hot);
-        RawConnection writer(folder + "/emp.db");
-        ASSERT_TRUE(writer.run("PRAGMA cache_size = 1"));
-        ASSERT_TRUE(writer.run("BEGIN"));
-        ASSERT_TRUE(writer.run("UPDATE records SET Prenom = hex(randomblob(90))"));
-        ASSERT_TRUE(writer.run("INSERT INTO records (Nom_prenom) SELECT Nom_prenom FROM records"));
+        OtherProgram writer(folder + "/emp.db");
+        ASSERT_EQ(writer.run("PRAGMA cache_size = 1"), "");
+        ASSERT_EQ(writer.run("BEGIN"), "");
+        ASSERT_EQ(writer.run("UPDATE records SET Prenom = hex(randomblob(90))"), "");
+        ASSERT_EQ(writer.run("INSERT INTO records (Nom_prenom) SELECT Nom_prenom FROM records"), "");
         ASSERT_TRUE(QFileInfo::exists(folder + "/emp.db-journal"));
         for (const char *name : {"emp.db", "emp.db-journal"})
             ASSERT_TRUE(QFile::copy(folder + "/" + name, hot + "/" + name));
-        ASSERT_TRUE(writer.run("ROLLBACK"));
+        ASSERT_EQ(writer.run("ROLLBACK"), "");
         ASSERT_NE(contents(hot + "/emp.db"), committed);
     }
 
@@ -210,10 +191,11 @@ TEST_F(OpeningRefusalTest, ADamagedPageIsFoundWhereItIsReadAndStopsWritesToItsFi
     addOrder(detail, "1");
     const int b = addWorker(master, "B");
     // B's orders fill pages of their own, after A's.
-    ASSERT_TRUE(RawConnection(folder + "/ordre_mission.DB")
+    ASSERT_EQ(OtherProgram(folder + "/ordre_mission.DB")
                     .run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
                                         "INSERT INTO records (Num_emplo, Num_o_me, Moin) SELECT %1, 'B', 'MARK' FROM n")
-                             .arg(b)));
+                             .arg(b)),
+              "");
     master->First();
     ASSERT_EQ(detail->RecordCount(), 1);
 
@@ -279,4 +261,49 @@ TEST_F(OpeningRefusalTest, FilesOpenedAheadOpenAsTheyWouldHave)
     TTable *missing = table("T", "missing.db");
     EXPECT_EQ(databaseError([&] { missing->Open(); }),
               QStringLiteral("T: Table file '%1/missing.db' does not exist").arg(folder));
+}
+
+// A file opened ahead lives as long as its tables: once they close, opening it again
+// checks the file as it now stands.
+TEST_F(OpeningRefusalTest, AFileOpenedAheadClosesWithItsTables)
+{
+    const QString path = folder + "/emp.db";
+    TableFile::openAhead({path});
+    TTable *t = workers();
+    t->Open();
+    addWorker(t, "A");
+    t->Close();
+    ASSERT_TRUE(QFile::remove(path));
+    {
+        QFile other(path);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("another program's file in its place, long enough to be taken for a header........");
+    }
+    EXPECT_EQ(databaseError([&] { t->Open(); }), "Table2: 'emp.db' is not a valid table file: file is not a database");
+    EXPECT_FALSE(t->Active());
+}
+
+// Files refused while opened ahead end on that thread while this one opens and closes
+// others (run under ThreadSanitizer, this is where the two threads meet).
+TEST_F(OpeningRefusalTest, FilesRefusedAheadEndBesideFilesOpenedHere)
+{
+    QStringList refused;
+    for (int i = 0; i < 40; ++i) {
+        const QString path = QStringLiteral("%1/bad%2.db").arg(folder).arg(i);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a table file, only some text that is long enough to look like a header.........");
+        refused << path;
+    }
+    TableFile::openAhead(refused);
+    for (int i = 0; i < 40; ++i) {
+        std::unique_ptr<TTable> t(workers());
+        t->Open();
+        ASSERT_TRUE(t->Active());
+    }
+    for (int i = 0; i < refused.size(); ++i) {
+        std::unique_ptr<TTable> t(table("T", QStringLiteral("bad%1.db").arg(i)));
+        EXPECT_EQ(databaseError([&] { t->Open(); }),
+                  QStringLiteral("T: 'bad%1.db' is not a valid table file: file is not a database").arg(i));
+    }
 }

@@ -105,6 +105,44 @@ TEST_F(StateTest, MovesAndFlags)
     EXPECT_EQ(walked, QStringList({"a", "b", "c"}));
 }
 
+// Where a view has nowhere to go, a step still leaves the end it steps away from; an empty
+// view stays at both ends.
+TEST_F(StateTest, FlagsAtTheEndsOfOneRecordAndOfNone)
+{
+    struct Step
+    {
+        const char *what;
+        void (TTable::*move)();
+        bool bof, eof;
+    };
+    const Step oneRecord[] = {
+        {"first", &TTable::First, true, false},   {"next", &TTable::Next, false, true},
+        {"prior", &TTable::Prior, true, false},   {"prior again", &TTable::Prior, true, false},
+        {"last", &TTable::Last, false, true},     {"next again", &TTable::Next, false, true},
+        {"prior after last", &TTable::Prior, true, false},
+    };
+    const Step none[] = {
+        {"first", &TTable::First, true, true}, {"next", &TTable::Next, true, true},
+        {"prior", &TTable::Prior, true, true}, {"last", &TTable::Last, true, true},
+    };
+    TTable *t = workers();
+    t->Open();
+    for (const Step &step : none) {
+        SCOPED_TRACE(std::string("empty view, ") + step.what);
+        (t->*step.move)();
+        EXPECT_EQ(t->Bof(), step.bof);
+        EXPECT_EQ(t->Eof(), step.eof);
+    }
+    addWorker(t, "a");
+    for (const Step &step : oneRecord) {
+        SCOPED_TRACE(std::string("one record, ") + step.what);
+        (t->*step.move)();
+        EXPECT_EQ(t->Bof(), step.bof);
+        EXPECT_EQ(t->Eof(), step.eof);
+        EXPECT_EQ(t->FieldByName("Nom_prenom")->AsString(), "a");
+    }
+}
+
 TEST_F(StateTest, InsertAtCurrentPositionAndDeleteAtTheEnd)
 {
     TTable *t = workers();

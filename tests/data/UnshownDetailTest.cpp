@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace {
 
 // What a reader sees of a view.
@@ -46,14 +48,6 @@ private:
     TDataSource *source_;
 };
 
-void insertAsAnotherProgram(const QString &path, const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
-
 } // namespace
 
 class UnshownDetailTest : public DataFolderTest
@@ -85,6 +79,9 @@ protected:
         SCOPED_TRACE(what);
         EXPECT_EQ(seen(unshown), seen(shown));
     }
+
+    // Runs SQL on the orders file as another program.
+    void anotherProgram(const QString &sql) { ASSERT_EQ(OtherProgram(folder + "/ordre_mission.DB").run(sql), ""); }
 
     TTable *emp = nullptr;
     TDataSource *empSource = nullptr;
@@ -147,8 +144,7 @@ TEST_F(UnshownDetailTest, PendingEditsEndBeforeTheMasterMoves)
 TEST_F(UnshownDetailTest, ReadsWhenLookedAtAndBeforeThisProgramWritesItsFile)
 {
     emp->Locate("Num", b);
-    insertAsAnotherProgram(folder + "/ordre_mission.DB",
-                           QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'b2')").arg(b));
+    anotherProgram(QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'b2')").arg(b));
     EXPECT_EQ(column(shown, "Num_o_me"), QStringList({"b1"}));
     EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"b1", "b2"}));
 
@@ -168,8 +164,7 @@ TEST_F(UnshownDetailTest, OpeningReadsWhenFirstLookedAt)
     TTable *ordersCopy = orders(copySource, "Orders");
     masterCopy->Open();
     ordersCopy->Open();
-    insertAsAnotherProgram(folder + "/ordre_mission.DB",
-                           QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'a4')").arg(a));
+    anotherProgram(QStringLiteral("INSERT INTO records (Num_emplo, Num_o_me) VALUES (%1, 'a4')").arg(a));
     EXPECT_EQ(column(ordersCopy, "Num_o_me"), QStringList({"a1", "a2", "a3", "a4"}));
     EXPECT_TRUE(ordersCopy->Bof());
     EXPECT_EQ(masterCopy->FieldByName("Nom_prenom")->AsString(), "A");
@@ -184,4 +179,125 @@ TEST_F(UnshownDetailTest, OpeningReadsWhenFirstLookedAt)
     EXPECT_EQ(later->FieldByName("Num_o_me")->AsString(), "b1");
     masterCopy->Prior();
     EXPECT_EQ(seen(later), (Seen{true, true, false, false, 4, 1, dsBrowse, "a1"}));
+}
+
+// One detail that cannot store its pending edit when the master posts keeps it; the other
+// details follow the master all the same, and the refusal is told.
+TEST_F(UnshownDetailTest, EveryDetailFollowsThoughOneRefusesToEndItsEdit)
+{
+    anotherProgram("INSERT INTO records (Num_o_me) VALUES ('orphan')");
+    emp->Append(); // a new worker: the orders with a blank link
+    shown->Edit();
+    shown->FieldByName("Num_o_me")->setAsString("mine");
+    anotherProgram("UPDATE records SET Moin = 'x' WHERE Num_o_me = 'orphan'");
+    EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"orphan"}));
+
+    emp->FieldByName("Nom_prenom")->setAsString("D");
+    EXPECT_EQ(databaseError([&] { emp->Post(); }), "Table3: Record changed by another user");
+    EXPECT_EQ(emp->State(), dsBrowse);
+    EXPECT_EQ(emp->FieldByName("Nom_prenom")->AsString(), "D");
+    EXPECT_EQ(shown->State(), dsEdit);
+    EXPECT_EQ(shown->FieldByName("Num_o_me")->AsString(), "mine");
+    EXPECT_TRUE(unshown->IsEmpty()); // the new worker has no order yet
+}
+
+// A view left to read that cannot read stops this program's write to its file: read after
+// it, the view would show the new record as if stored before its master moved. The failing
+// read is provoked by an authorizer, installed on the program's connection as the engine
+// opens it, that refuses reading one column that only the unshown view reads.
+namespace {
+
+bool refuseMonth = false;
+
+int authorizeReads(void *, int action, const char *, const char *column, const char *, const char *)
+{
+    return refuseMonth && action == SQLITE_READ && column && std::strcmp(column, "Moin") == 0 ? SQLITE_DENY : SQLITE_OK;
+}
+
+int installReadAuthorizer(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    sqlite3_set_authorizer(db, authorizeReads, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+class UnreadableViewTest : public UnshownDetailTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_auto_extension(install), SQLITE_OK);
+        UnshownDetailTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        refuseMonth = false;
+        sqlite3_cancel_auto_extension(install);
+        UnshownDetailTest::TearDown();
+    }
+
+    void (*const install)() = reinterpret_cast<void (*)()>(&installReadAuthorizer);
+};
+
+TEST_F(UnreadableViewTest, StopsAWriteToItsFile)
+{
+    TTable *writer = table("Writer", "ordre_mission.DB");
+    declare(writer, {"Num_o_me"});
+    writer->Open();
+    emp->Next(); // the unshown orders are to be read when looked at
+    refuseMonth = true;
+    // Another program's index makes the views prepare their queries again.
+    anotherProgram("CREATE INDEX by_number ON records (Num_o_me)");
+    writer->Append();
+    writer->FieldByName("Num_o_me")->setAsString("w");
+    EXPECT_EQ(databaseError([&] { writer->Post(); }), "Table1: access to records.Moin is prohibited");
+    EXPECT_EQ(writer->State(), dsInsert);
+    EXPECT_EQ(writer->FieldByName("Num_o_me")->AsString(), "w");
+    writer->Cancel();
+    writer->First();
+    EXPECT_EQ(column(writer, "Num_o_me"), QStringList({"a1", "a2", "a3", "b1"}));
+    // Once it reads again, the write goes through.
+    refuseMonth = false;
+    addOrder(writer, "w");
+    EXPECT_EQ(column(unshown, "Num_o_me"), QStringList({"b1"}));
+}
+
+// A detail opened while its master is still to be read, and that master not on its first
+// record (it kept its range when its own master posted): when the master then moves to its
+// first record, the detail's range changed, as it would have for a detail read at once.
+using UnreadMasterTest = DataFolderTest;
+
+TEST_F(UnreadMasterTest, ADetailOpenedUnderAnUnreadMasterTakesTheRecordItStandsOn)
+{
+    const auto add = [](TTable *t, const char *field, const QString &value) {
+        t->Append();
+        t->FieldByName(field)->setAsString(value);
+        t->Post();
+    };
+    TTable *corps = table("Corps", "1silk.db");
+    TTable *branches = table("Branches", "2cho.DB", "n_slk", source(corps), "N");
+    TDataSource *branchSource = source(branches);
+    TTable *ranks = table("Ranks", "3slk.DB", "n_ch", branchSource, "N");
+    corps->Open();
+    branches->Open();
+    ranks->Open();
+    add(corps, "Silk", "corps");
+    for (const QString branch : {"b1", "b2", "b3"}) {
+        add(branches, "Choba", branch);
+        add(ranks, "Silk", "of " + branch);
+    }
+    ranks->Close();
+
+    branches->First();
+    branches->Last();
+    corps->Edit();
+    corps->FieldByName("Silk")->setAsString("renamed");
+    corps->Post(); // the branches keep their range and stay on b3, unread
+    ranks->Open(); // b3's ranks, unread
+    branches->First();
+    EXPECT_EQ(ranks->FieldByName("Silk")->AsString(), "of b1");
+    EXPECT_TRUE(ranks->Bof());
+    EXPECT_FALSE(ranks->Eof());
 }

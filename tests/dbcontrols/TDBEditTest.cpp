@@ -130,7 +130,7 @@ protected:
         orders->Close();
         unwritable = std::make_unique<UnwritableFile>(folder + "/ordre_mission.DB");
         if (!unwritable->ok())
-            GTEST_SKIP() << "cannot make a file unwritable here";
+            GTEST_SKIP() << Unwritable::kCannot;
         orders->Open();
         ASSERT_FALSE(orders->CanModify());
         edit->setFocus();

@@ -289,7 +289,7 @@ TEST_F(GridTest, NothingToDeleteAsksNothing)
     t->Close();
     UnwritableFile unwritable(folder + "/emp.db");
     if (!unwritable.ok())
-        GTEST_SKIP() << "cannot make a file unwritable here";
+        GTEST_SKIP() << Unwritable::kCannot;
     t->Open();
     key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(boxes.boxes().isEmpty());

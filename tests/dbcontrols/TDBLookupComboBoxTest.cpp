@@ -124,7 +124,7 @@ TEST_F(LookupTest, ChoosesInATableThatCannotBeWritten)
     list->Close();
     const UnwritableFile unwritable(folder + "/emp.db");
     if (!unwritable.ok())
-        GTEST_SKIP() << "cannot make a file unwritable here";
+        GTEST_SKIP() << Unwritable::kCannot;
     list->Open();
     pressArrows(combo, "DD");
     EXPECT_EQ(current(), "b");
@@ -335,6 +335,23 @@ TEST_F(LookupTest, ShowsTheLastChoiceWhenTheListNoLongerHoldsIt)
     list->First();
     EXPECT_EQ(detail->currentText(), "a2");
     EXPECT_EQ(orders->FieldByName("Num_o_me")->AsString(), "a1");  // the table moved, the box did not
+}
+
+// Choosing ends the list table's pending insert, which takes its row out of the list: the
+// box still keeps the text of the entry chosen, not of the one that moved into its row.
+TEST_F(LookupTest, KeepsTheChosenTextWhenChoosingEndsAPendingInsert)
+{
+    makeList({"a", "b", "c"});
+    list->Insert(); // a blank row at the top of the list
+    ASSERT_EQ(combo->itemText(2), "b");
+    typeText(combo, "b");
+    EXPECT_EQ(list->State(), dsBrowse);
+    EXPECT_EQ(current(), "b");
+    list->Edit();
+    list->FieldByName("Nom_prenom")->setAsString("bb");
+    list->Post();
+    EXPECT_EQ(combo->KeyValue().value_or(""), "b");
+    EXPECT_EQ(combo->Text(), "b");
 }
 
 TEST_F(LookupTest, RefusedPendingEditOfTheListTableChoosesNothing)

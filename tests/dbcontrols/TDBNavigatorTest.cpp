@@ -91,7 +91,7 @@ TEST_F(NavigatorTest, ButtonsAreEnabledByWhereTheTableStands)
     t->Close();
     UnwritableFile unwritable(folder + "/emp.db");
     if (!unwritable.ok())
-        GTEST_SKIP() << "cannot make a file unwritable here";
+        GTEST_SKIP() << Unwritable::kCannot;
     t->Open();
     t->Next();
     EXPECT_EQ(enabled(), moves);

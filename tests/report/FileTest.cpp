@@ -8,7 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -155,15 +161,58 @@ TEST(ReportFile, PagesThatCannotBePaintedInReasonableTimeAreRefused)
     }
 }
 
-TEST(ReportFile, AFileLargerThanTheLimitIsNotReadWhole)
+QString loadRefusal(const QString &path)
 {
-    // A device has no end: only the limit and one byte are read.
     try {
-        QRFile::load(QStringLiteral("/dev/zero"));
-        FAIL();
+        QRFile::load(path);
     } catch (const EQRError &e) {
-        EXPECT_TRUE(e.Message().contains("larger than 64 MB")) << e.Message().toStdString();
+        return e.Message();
     }
+    return QStringLiteral("(loaded)");
+}
+
+TEST(ReportFile, AFileLargerThanTheLimitIsNotRead)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("big.kvr"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.write(QRFile::toBytes(samplePages())) > 0);
+    ASSERT_TRUE(file.resize(QRFile::Limits::kFileBytes + 1)); // sparse: no disk spent
+    file.close();
+    const QString message = loadRefusal(file.fileName());
+    EXPECT_TRUE(message.contains("larger than 64 MB")) << message.toStdString();
+}
+
+// Nothing but a regular file is read: a device has no end, a folder no bytes, and a fifo
+// would hold the window until some program wrote to it.
+TEST(ReportFile, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("report.kvr");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Were the load to wait on the fifo, this writer lets it go on and says so.
+    std::atomic<bool> loaded{false}, waitedForAWriter{false};
+    std::thread writer([&] {
+        while (!loaded) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) { // only once a reader waits on it
+                waitedForAWriter = true;
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const QString fromFifo = loadRefusal(fifo);
+    loaded = true;
+    writer.join();
+    EXPECT_FALSE(waitedForAWriter);
+    const auto notRegular = [](const QString &path) {
+        return QStringLiteral("Cannot open the report file %1: not a regular file").arg(path).toStdString();
+    };
+    EXPECT_EQ(fromFifo.toStdString(), notRegular(fifo));
+    for (const QString &path : {QStringLiteral("/dev/zero"), dir.path()})
+        EXPECT_EQ(loadRefusal(path).toStdString(), notRegular(path));
 }
 
 TEST(ReportFile, MissingFileNamesThePath)

@@ -5,7 +5,9 @@
 #include "tests/report/CupsQueue.h"
 #include "report/QRBands.h"
 #include "report/QRItems.h"
+#include "report/QRError.h"
 #include "report/QRPreview.h"
+#include "report/QRSpooler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,12 +15,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +82,9 @@ protected:
     {
         if (!QFile::exists(QStringLiteral("/usr/sbin/cupsd")))
             GTEST_SKIP() << "cups is not installed (scripts/install-deps.sh installs it)";
+        // CI runs as root, where the scheduler must work; elsewhere it may be refused.
+        if (!startError.isEmpty() && ::geteuid() != 0)
+            GTEST_SKIP() << "the test's own print scheduler cannot be set up as this user: " << startError.toStdString();
         ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
         ASSERT_TRUE(queue->addQueue());
         jobsBefore = queue->jobs().size();
@@ -170,12 +177,48 @@ TEST_F(PrintQueueTest, AJobThatCannotReachTheQueueIsReportedInTheErrorBox)
     EXPECT_TRUE(printAndReadTheErrorBox().contains("does not accept jobs"));
     ASSERT_TRUE(queue->admin(QStringLiteral("cupsaccept"), {CupsQueue::kName}));
 
-    // The printer goes away between the dialog and the print.
-    const QString error = printAndReadTheErrorBox(
-        [](QDialog *) { ASSERT_TRUE(queue->admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), CupsQueue::kName})); });
+    // The printer goes away between the dialog and the print; no job reaches the
+    // scheduler under any queue, nor its spool.
+    QStringList spooledBefore;
+    size_t jobsBeforeAnywhere = 0;
+    const QString error = printAndReadTheErrorBox([&](QDialog *) {
+        ASSERT_TRUE(queue->admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), CupsQueue::kName}));
+        spooledBefore = queue->spooledDocuments();
+        jobsBeforeAnywhere = queue->jobs(QString()).size();
+    });
     EXPECT_TRUE(error.contains(QStringLiteral("The printer %1 is not available").arg(CupsQueue::kName)))
         << error.toStdString();
-    EXPECT_EQ(queue->jobs().size(), 0u);
+    EXPECT_EQ(queue->jobs(QString()).size(), jobsBeforeAnywhere);
+    EXPECT_EQ(queue->spooledDocuments(), spooledBefore);
+}
+
+// The queue is there and accepts jobs, but refuses this one (its owner's quota is spent):
+// the refusal is reported, never taken for a print.
+TEST_F(PrintQueueTest, AJobTheQueueRefusesIsReportedInTheErrorBox)
+{
+    answer([](QDialog *print) { print->accept(); });
+    window->action(QStringLiteral("print"))->trigger();
+    ASSERT_EQ(queue->jobs().size(), jobsBefore + 1);
+    ASSERT_TRUE(queue->admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), CupsQueue::kName, QStringLiteral("-o"),
+                                                         QStringLiteral("job-quota-period=86400"), QStringLiteral("-o"),
+                                                         QStringLiteral("job-k-limit=1")}));
+    const QStringList spooledBefore = queue->spooledDocuments();
+    const QString error = printAndReadTheErrorBox();
+    EXPECT_TRUE(error.contains(QStringLiteral("The report did not reach the printer %1").arg(CupsQueue::kName)))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("Quota limit reached"))) << error.toStdString();
+    EXPECT_EQ(queue->jobs().size(), jobsBefore + 1);
+    EXPECT_EQ(queue->spooledDocuments(), spooledBefore);
+}
+
+// Once the queue is checked, only the spooler's taking a job counts as printed: with no
+// submission since, the print is not taken for done.
+TEST_F(PrintQueueTest, WithoutASubmissionSinceTheQueueCheckNothingCountsAsPrinted)
+{
+    QPrinter printer;
+    printer.setPrinterName(CupsQueue::kName);
+    ASSERT_NO_THROW(QRSpooler::checkQueue(printer));
+    EXPECT_THROW(QRSpooler::checkSubmitted(printer), EQRError);
 }
 
 TEST_F(PrintQueueTest, PrintingToAFileSaysWhereTheFileWent)

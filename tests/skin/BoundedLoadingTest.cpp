@@ -3,6 +3,7 @@
 // without reading the file and without any error escaping the manager.
 #include "skin/SkinFile.h"
 #include "tests/skin/SkinFixture.h"
+#include "skin/SkinData.h"
 #include "skin/SkinFormat.h"
 #include "skin/TsPanel.h"
 #include "skin/TsSkinManager.h"
@@ -173,6 +174,53 @@ TEST_F(BoundedLoading, AFileThatIsNoSmallRegularFileIsRefusedUnread)
         load();
         expectPlainLook(c.reason);
     }
+}
+
+// A skin's distinct pictures together are held to as many pixels as one picture of the
+// largest size: beyond that the picture is refused before it is decoded.
+TEST_F(BoundedLoading, ASkinsPicturesTogetherStayWithinTheirPixelBudget)
+{
+    const auto withPictures = [](const std::function<QString(int)> &pictureOf) {
+        QByteArray ini = SkinFixture::sourceFiles(QStringLiteral("Acryl")).value(QStringLiteral("skin.ini"));
+        const QStringList sections = SkinData::requiredSections();
+        for (int i = 0; i < sections.size(); ++i)
+            if (const QString picture = pictureOf(i); !picture.isEmpty())
+                ini.replace("[" + sections[i].toUtf8() + "]\n", "[" + sections[i].toUtf8() + "]\nPicture=" + picture.toUtf8() + '\n');
+        return ini;
+    };
+    const auto monoPng = [](QSize size) { // small to encode, a full picture decoded
+        QImage picture(size, QImage::Format_Mono);
+        picture.fill(1);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    };
+
+    // Every section its own picture of the largest size: 22 times the budget.
+    const QByteArray largest = monoPng(QSize(SkinFormat::maxPictureSide, SkinFormat::maxPictureSide));
+    const QStringList sections = SkinData::requiredSections();
+    write(QStringLiteral("skin.ini"), withPictures([](int i) { return QStringLiteral("p%1.png").arg(i); }));
+    for (int i = 0; i < sections.size(); ++i)
+        write(QStringLiteral("p%1.png").arg(i), largest);
+    const long before = peakKb();
+    manager.setSkinName(QStringLiteral("Case"));
+    EXPECT_LT(peakKb() - before, SkinFormat::maxSkinPixels * 4 / 1024 + memoryBoundKb) << "kB added to the peak";
+    expectPlainLook("beyond 4096 x 4096 pixels in all");
+
+    // Two pictures that together fill the budget exactly, one of them named by every other
+    // section (a picture counts once however many sections name it).
+    ASSERT_TRUE(folder.removeRecursively());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QByteArray half = monoPng(QSize(SkinFormat::maxPictureSide, SkinFormat::maxPictureSide / 2));
+    write(QStringLiteral("skin.ini"), withPictures([](int i) { return QStringLiteral("h%1.png").arg(i % 2); }));
+    write(QStringLiteral("h0.png"), half);
+    write(QStringLiteral("h1.png"), half);
+    load();
+    ASSERT_TRUE(manager.isSkinned()) << manager.lastError().toStdString();
+    EXPECT_EQ(manager.section(sections[0])->picture.size(), QSize(4096, 2048));
+    EXPECT_EQ(manager.section(sections[1])->picture.size(), QSize(4096, 2048));
 }
 
 TEST_F(BoundedLoading, APackedSkinThatIsNoSmallRegularFileIsRefusedUnread)

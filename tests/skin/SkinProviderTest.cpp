@@ -5,6 +5,8 @@
 #include "tests/skin/SkinFixture.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -234,6 +236,45 @@ TEST_F(ProviderTest, OnlySkinsThatLoadAreOffered)
     for (QAction *item : provider->skinsGrid()->actions())
         offered.append(item->text() + (item->isChecked() ? QStringLiteral("*") : QString()));
     EXPECT_EQ(offered, (QStringList{"Acryl", "Zeta*"}));
+}
+
+// Whether a skin loads is remembered only while its files stay as they were: a skin
+// changed on disk between two openings of the menu is judged again.
+TEST_F(ProviderTest, ASkinChangedOnDiskIsJudgedAgainAtTheNextOpening)
+{
+    addSkins({QStringLiteral("Acryl"), QStringLiteral("Zeta")});
+    addBroken(QStringLiteral("Broken"), "no skin");
+    auto folderFiles = SkinFixture::sourceFiles(QStringLiteral("Acryl"));
+    folderFiles[QStringLiteral("skin.ini")].replace("[PANEL]\n", "[PANEL]\nPicture=panel.png\n");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QBuffer buffer(&folderFiles[QStringLiteral("panel.png")]);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    SkinFixture::writeFolder(dir.path(), QStringLiteral("Folder"), folderFiles);
+    manager.setSkinName(QStringLiteral("Zeta"));
+    showActive();
+    const auto offered = [this] {
+        provider->popupSystemMenu(form.mapToGlobal(QPoint(10, 10)));
+        QStringList names;
+        if (provider->skinsGrid())
+            for (QAction *item : provider->skinsGrid()->actions())
+                names.append(item->text());
+        provider->systemMenu()->close();
+        return names;
+    };
+    EXPECT_EQ(offered(), (QStringList{"Acryl", "Folder", "Zeta"}));
+    EXPECT_EQ(offered(), (QStringList{"Acryl", "Folder", "Zeta"}));
+
+    // Acryl broken, Broken mended, the folder skin's picture damaged in place.
+    addBroken(QStringLiteral("Acryl"), "no skin either");
+    SkinFixture::writePacked(dir.path(), QStringLiteral("Broken"), SkinFixture::sourceFiles(QStringLiteral("Acryl")));
+    QFile png(QDir(dir.path()).filePath(QStringLiteral("Folder/panel.png")));
+    ASSERT_TRUE(png.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(png.seek(1));
+    ASSERT_EQ(png.write("XXXX"), 4);
+    png.close();
+    EXPECT_EQ(offered(), (QStringList{"Broken", "Zeta"}));
 }
 
 TEST_F(ProviderTest, MenuFromTheIconOpensTowardsTheInsideOfTheWindow)

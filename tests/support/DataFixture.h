@@ -4,6 +4,7 @@
 
 #include "data/TDataSource.h"
 #include "data/TTable.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/QtPrinting.h"
 #include "tools/datafolder/Tables.h"
 
@@ -107,13 +108,11 @@ protected:
         return values;
     }
 
-    // What a file of the folder holds in one field, record by record, read through a view
-    // of its own.
+    // What a file of the folder holds in one field, record by record, as another program
+    // reads it (see OtherProgram for the forms of the values).
     QStringList storedValues(const QString &fileName, const QString &field)
     {
-        std::unique_ptr<TTable> check(table(QStringLiteral("Check"), fileName));
-        check->Open();
-        return column(check.get(), field);
+        return OtherProgram(folder + u'/' + fileName, true).column(field);
     }
 
     QTemporaryDir dir;

@@ -1,20 +1,59 @@
 #pragma once
 // Files and folders that really refuse writes while these objects live: read-only
-// permissions, and the immutable attribute where permissions do not bind (tests run as
-// root here). ok() tells whether the refusal holds; without chattr's support it may not.
+// permissions, which bind root as well, as the calling thread sets aside the two
+// capabilities by which root passes over file modes. ok() tells whether the refusal holds
+// (probed by trying to write); a test that cannot have it skips, saying kCannot.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QString>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
+
+// For its life, the calling thread's file accesses obey file modes, root's included: the
+// capabilities that override them leave its effective set and stay permitted, so they
+// come back afterwards. Threads are apart here: only this thread's accesses are bound.
+class FileModesBind
+{
+public:
+    FileModesBind()
+    {
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct bound[_LINUX_CAPABILITY_U32S_3];
+        std::copy(std::begin(saved_), std::end(saved_), std::begin(bound));
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            bound[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        set_ = ::syscall(SYS_capset, &header_, bound) == 0;
+    }
+    ~FileModesBind()
+    {
+        if (set_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    FileModesBind(const FileModesBind &) = delete;
+    FileModesBind &operator=(const FileModesBind &) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
+    bool set_ = false;
+};
 
 class Unwritable
 {
 public:
+    static constexpr const char *kCannot =
+        "file modes do not stop this process's writes here (not even with root's overriding capabilities set aside)";
+
     Unwritable(const Unwritable &) = delete;
     Unwritable &operator=(const Unwritable &) = delete;
     bool ok() const { return ok_; }
@@ -24,12 +63,11 @@ protected:
         : path_(path), writable_(writable)
     {
         QFile::setPermissions(path_, readOnly);
-        immutable_ = QProcess::execute("chattr", {"+i", path_}) == 0;
+        bind_ = std::make_unique<FileModesBind>();
     }
     ~Unwritable()
     {
-        if (immutable_)
-            QProcess::execute("chattr", {"-i", path_});
+        bind_.reset();
         QFile::setPermissions(path_, writable_);
     }
 
@@ -38,7 +76,7 @@ protected:
 
 private:
     QFile::Permissions writable_;
-    bool immutable_ = false;
+    std::unique_ptr<FileModesBind> bind_;
 };
 
 class UnwritableFile : public Unwritable

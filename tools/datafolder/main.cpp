@@ -1,9 +1,12 @@
-// korvat-mkdata [--demo] [--account NAME[=PASSWORD]]... <folder>
+// korvat-mkdata [--demo] [--account NAME]... <folder>
 // Creates a data folder with its eight table files, refusing to overwrite any file. A
-// folder it makes, and the files, are its owner's only. Accounts given without a password
-// have it asked twice (on the terminal without echo); an empty password, or two that
-// differ, write nothing. With --demo and no account given, an ordinary account "admin" and
-// the restricted account "clrk" are made, and the folder gets a small demonstration data set.
+// folder it makes, and the files, are its owner's only. Each account's password is asked
+// twice (on the terminal without echo), never taken from the command line, where the
+// process list and the shell's history would keep it; an empty password, or two that
+// differ, write nothing. The typed passwords are wiped once hashed. With --demo and no
+// account given, an ordinary account "admin" and the restricted account "clrk" are made,
+// and the folder gets a small demonstration data set.
+#include "accounts/PasswordHash.h"
 #include "core/Exception.h"
 #include "tools/datafolder/Accounts.h"
 #include "tools/datafolder/DemoData.h"
@@ -17,6 +20,7 @@
 #include <optional>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -47,7 +51,7 @@ std::optional<QString> readHidden(const QString &prompt)
 // (after saying so).
 std::optional<QString> askPassword(const QString &user)
 {
-    const std::optional<QString> first = readHidden(QStringLiteral("Password for account \"%1\": ").arg(user));
+    std::optional<QString> first = readHidden(QStringLiteral("Password for account \"%1\": ").arg(user));
     if (!first) {
         std::fprintf(stderr, "korvat-mkdata: no password given for account \"%s\"\n", qPrintable(user));
         return std::nullopt;
@@ -56,19 +60,42 @@ std::optional<QString> askPassword(const QString &user)
         return first; // refused by the caller, without asking again
     const std::optional<QString> again = readHidden(QStringLiteral("The same password again: "));
     if (!again) {
+        PasswordHash::wipe(*first);
         std::fprintf(stderr, "korvat-mkdata: the password of account \"%s\" was not confirmed\n", qPrintable(user));
         return std::nullopt;
     }
-    if (*again != *first) {
+    QString confirmation = *again;
+    const bool same = confirmation == *first;
+    PasswordHash::wipe(confirmation);
+    if (!same) {
+        PasswordHash::wipe(*first);
         std::fprintf(stderr, "korvat-mkdata: the two passwords typed for account \"%s\" differ\n", qPrintable(user));
         return std::nullopt;
     }
     return first;
 }
 
+// Wipes the accounts' passwords however the program ends.
+class WipedPasswords
+{
+public:
+    explicit WipedPasswords(std::vector<DataFolder::Account> &accounts) : accounts_(accounts) {}
+    ~WipedPasswords()
+    {
+        for (DataFolder::Account &account : accounts_)
+            PasswordHash::wipe(account.password);
+    }
+    WipedPasswords(const WipedPasswords &) = delete;
+    WipedPasswords &operator=(const WipedPasswords &) = delete;
+
+private:
+    std::vector<DataFolder::Account> &accounts_;
+};
+
 int usage()
 {
-    std::fprintf(stderr, "usage: korvat-mkdata [--demo] [--account NAME[=PASSWORD]]... <folder>\n");
+    std::fprintf(stderr, "usage: korvat-mkdata [--demo] [--account NAME]... <folder>\n"
+                         "  each account's password is asked for, twice\n");
     return 2;
 }
 
@@ -81,16 +108,22 @@ int main(int argc, char **argv)
     bool demo = false;
     QString folder;
     std::vector<DataFolder::Account> accounts;
-    std::vector<bool> asked;
+    const WipedPasswords wiped(accounts);
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == QLatin1String("--demo")) {
             demo = true;
         } else if (arg == QLatin1String("--account") && !args.isEmpty()) {
-            const QString spec = args.takeFirst();
-            const qsizetype eq = spec.indexOf(u'=');
-            accounts.push_back({eq < 0 ? spec : spec.left(eq), eq < 0 ? QString() : spec.mid(eq + 1)});
-            asked.push_back(eq < 0);
+            const QString user = args.takeFirst();
+            // The form NAME=PASSWORD of other tools: refused, without repeating what follows '='.
+            if (const qsizetype eq = user.indexOf(u'='); eq >= 0) {
+                std::fprintf(stderr,
+                             "korvat-mkdata: a password is never taken from the command line, where the process list "
+                             "and the shell's history keep it: give \"--account %s\" and type the password when asked\n",
+                             qPrintable(user.left(eq)));
+                return 2;
+            }
+            accounts.push_back({user, QString()});
         } else if (!arg.startsWith(QLatin1String("--")) && folder.isEmpty()) {
             folder = arg;
         } else {
@@ -99,10 +132,8 @@ int main(int argc, char **argv)
     }
     if (folder.isEmpty())
         return usage();
-    if (demo && accounts.empty()) {
+    if (demo && accounts.empty())
         accounts = {{QStringLiteral("admin"), {}}, {QStringLiteral("clrk"), {}}};
-        asked = {true, true};
-    }
     const int maxUserLength = DataFolder::maxUserLength();
     for (const auto &account : accounts) {
         if (account.user.isEmpty() || account.user.size() > maxUserLength) {
@@ -112,16 +143,14 @@ int main(int argc, char **argv)
         }
     }
     // Everything is checked before anything is written: no account that anyone can enter.
-    for (std::size_t i = 0; i < accounts.size(); ++i) {
-        if (asked[i]) {
-            const std::optional<QString> password = askPassword(accounts[i].user);
-            if (!password)
-                return 2;
-            accounts[i].password = *password;
-        }
-        if (accounts[i].password.isEmpty()) {
+    for (DataFolder::Account &account : accounts) {
+        if (std::optional<QString> password = askPassword(account.user))
+            account.password = std::move(*password);
+        else
+            return 2;
+        if (account.password.isEmpty()) {
             std::fprintf(stderr, "korvat-mkdata: the password of account \"%s\" is empty; an account needs one\n",
-                         qPrintable(accounts[i].user));
+                         qPrintable(account.user));
             return 2;
         }
     }

@@ -64,13 +64,13 @@ TEST(MkDataTest, AccountNamesAreAsLongAsTheAccountsTableHolds)
     const QString longest(DataFolder::maxUserLength(), u'a');
     ASSERT_EQ(longest.size(), 5);
 
-    const Outcome tooLong = mkdata({QStringLiteral("--account"), longest + QStringLiteral("b=x"), folder});
+    const Outcome tooLong = mkdata({QStringLiteral("--account"), longest + QStringLiteral("b"), folder});
     EXPECT_EQ(tooLong.exitCode, 2);
     EXPECT_TRUE(tooLong.errors.contains(QStringLiteral("an account name has 1 to 5 characters")))
         << tooLong.errors.toStdString();
     EXPECT_FALSE(QDir(folder).exists());
 
-    const Outcome made = mkdata({QStringLiteral("--account"), longest + QStringLiteral("=x1"), folder});
+    const Outcome made = mkdata({QStringLiteral("--account"), longest, folder}, "x1\nx1\n");
     ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
     TTable accounts;
     accounts.setObjectName(QStringLiteral("Table1"));
@@ -112,7 +112,11 @@ struct PasswordCase
 TEST(MkDataTest, AnEmptyPasswordOrTwoThatDifferWriteNothing)
 {
     const PasswordCase cases[] = {
-        {"given empty", {"--account", "admin="}, {}, "the password of account \"admin\" is empty; an account needs one"},
+        {"given on the command line", {"--account", "admin=s3cret"}, "s3cret\ns3cret\n",
+         "a password is never taken from the command line, where the process list and the shell's history keep it: "
+         "give \"--account admin\" and type the password when asked"},
+        {"given empty on the command line", {"--account", "admin="}, "s3cret\ns3cret\n",
+         "give \"--account admin\" and type the password when asked"},
         {"typed empty", {"--account", "admin"}, "\n", "the password of account \"admin\" is empty; an account needs one"},
         {"typed twice, differently", {"--account", "admin"}, "s3cret\ns3cre7\n",
          "the two passwords typed for account \"admin\" differ"},
@@ -157,7 +161,7 @@ TEST(MkDataTest, WhatItMakesIsItsOwnersOnlyWhateverTheUmask)
     const QString shared = dir.filePath(QStringLiteral("SHARED"));
     ASSERT_TRUE(QDir().mkdir(shared));
     ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 02770), 0);
-    ASSERT_EQ(mkdata({QStringLiteral("--account"), QStringLiteral("admin=s3cret"), shared}, {}, 0).exitCode, 0);
+    ASSERT_EQ(mkdata({QStringLiteral("--account"), QStringLiteral("admin"), shared}, "s3cret\ns3cret\n", 0).exitCode, 0);
     EXPECT_EQ(modeOf(shared), 02770);
     EXPECT_EQ(modeOf(QDir(shared).filePath(QStringLiteral("ps.DB"))), 0600);
 }

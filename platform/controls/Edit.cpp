@@ -1,0 +1,3 @@
+#include "controls/Edit.h"
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
