@@ -2,6 +2,7 @@
 
 #include "application/Colours.h"
 #include "controls/Image.h"
+#include "controls/Picture.h"
 #include "dbcontrols/TDBEdit.h"
 #include "dbcontrols/TDBLookupComboBox.h"
 #include "dbcontrols/TDBText.h"
@@ -66,7 +67,7 @@ TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QStrin
     if (manager != nullptr)
         button->setSkinManager(manager);
     button->setCaption(caption);
-    button->setGlyph(QPixmap(QString::fromLatin1(glyph)));
+    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
     return button;
 }
 

@@ -18,11 +18,9 @@
 #include "tools/pictures/Pictures.h"
 
 #include <QDir>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 void useProgramFonts()
 {
@@ -33,10 +31,6 @@ void useProgramFonts()
     const std::filesystem::path fonts = program.parent_path().parent_path() / "fonts" / "fonts.conf";
     if (std::filesystem::is_regular_file(fonts, error))
         setenv("FONTCONFIG_FILE", fonts.c_str(), 0);
-    // Reading fontconfig's configuration and font caches takes milliseconds that the
-    // window thread would otherwise spend at its first text; done meanwhile on another
-    // thread, the first text finds them read.
-    std::thread([] { FcInit(); }).detach();
 }
 
 void initPlatform()

@@ -1,6 +1,8 @@
 #include "controls/Picture.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 namespace {
 
@@ -10,14 +12,27 @@ bool isJpeg(const QByteArray &data)
            && static_cast<uchar>(data[2]) == 0xFF;
 }
 
+bool isPng(const QByteArray &data) { return data.startsWith("\x89PNG\r\n\x1a\n"); }
+
+// A PNG goes straight to Qt's own reader: a reader left to guess the format first loads
+// and asks every image plugin installed, which costs the first picture milliseconds.
+QImage decodePng(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 QImage decodePicture(const QByteArray &data)
 {
     if (isJpeg(data))
         return decodeJpeg(data);
-    QImage image;
-    if (!image.loadFromData(data))
+    QImage image = isPng(data) ? decodePng(data) : QImage();
+    if (image.isNull() && !image.loadFromData(data))
         throw EInvalidGraphic(QStringLiteral("Unknown picture file format"));
     return image;
 }

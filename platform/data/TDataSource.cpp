@@ -51,7 +51,8 @@ void TDataSource::removeLink(TDataLink *link) { std::erase(links_, link); }
 
 bool TDataSource::watched() const
 {
-    return !links_.empty() || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::dataSetChanged))
+    return std::any_of(links_.begin(), links_.end(), [](const TDataLink *link) { return link->showing(); })
+           || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::dataSetChanged))
            || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::stateChanged))
            || isSignalConnected(QMetaMethod::fromSignal(&TDataSource::fieldChanged));
 }

@@ -32,6 +32,10 @@ class TDataLink
 {
 public:
     virtual ~TDataLink() = default;
+    // Whether what the link serves is on screen now. A table whose links show nothing is
+    // read only when it is next looked at (see TTable); a link that does not show must
+    // look at its table again when it comes to show.
+    virtual bool showing() const { return true; }
     virtual void dataSetChanged() {}
     virtual void stateChanged() {}
     virtual void fieldChanged(TField *) {}
@@ -64,7 +68,8 @@ public:
     // Detail tables whose MasterSource is this source (kept by TTable).
     const std::vector<TTable *> &details() const { return details_; }
 
-    // A control is bound to it (through a link or its signals).
+    // A control on screen is bound to it (a link that shows, or anything connected to
+    // its signals).
     bool watched() const;
 
 signals:

@@ -22,12 +22,13 @@
 // moves, opens, posts or cancels, the detail ends its pending edit, applies the value and
 // moves to its first record only when the value differs from the one applied before.
 // Append and Insert fill the link field with the master's value (a change).
-// A table that nothing shows (no control or grid bound to its data sources, no shown
+// A table that nothing shows (no control on screen bound to its data sources, no shown
 // detail) reads its view only when it is next looked at (a field read, a move, Eof,
 // IsEmpty, RecordCount, a detail asking for its master's value, ...), when it opens as
 // when its master moves; a pending edit still ends at once. It then holds the same
 // records, flags and current record as if it had read at once, without a query at each
-// opening and each move of the master.
+// opening and each move of the master. Its hidden controls are still told of each move,
+// so that they look at it again when they are shown.
 //
 // Bookmarks: a stored record's identity (its row id in the file). It survives re-reads of
 // the view, filters and the deletion of other records, so a list of chosen records (a

@@ -138,10 +138,12 @@ void TTable::followMaster()
     rangePending_ = false;
     appliedRange_ = range;
     if (!watched()) {
-        // Nobody to tell: the view is read when it is next looked at.
+        // Nothing on screen shows it: the view is read when it is next looked at. Hidden
+        // controls are still told, so that they look again when they are shown.
         stale_ = true;
         staleToFirst_ = staleToFirst_ || changed;
         staleKeptLast_ = !changed;
+        notifyDataSetChanged(false);
         return;
     }
     ensureFresh();

@@ -206,8 +206,10 @@ std::shared_ptr<TableFile> TableFile::openChecked(const QString &key, const QStr
     if (const auto refusal = blockedRecovery(QFileInfo(key)))
         throw EDatabaseError(refusal->message);
     sqlite3 *db = nullptr;
-    // Read and write, never create: a missing or foreign file must stay as it is.
-    const int rc = sqlite3_open_v2(key.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Read and write, never create: a missing or foreign file must stay as it is. A
+    // connection is used by one thread at a time (the one opening ahead hands it over
+    // through its future), so SQLite need not lock around every call.
+    const int rc = sqlite3_open_v2(key.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::shared_ptr<TableFile> file(new TableFile(db, key, QFileInfo(key).fileName()));
     if (rc != SQLITE_OK)
         throw EDatabaseError(QStringLiteral("Cannot open table file '%1': %2").arg(path, sqliteMessage(db)));

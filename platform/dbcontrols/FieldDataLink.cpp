@@ -3,9 +3,14 @@
 #include "data/TField.h"
 #include "data/TTable.h"
 
+#include <QWidget>
+
 #include <utility>
 
-FieldDataLink::FieldDataLink(Handlers handlers) : handlers_(std::move(handlers)) {}
+FieldDataLink::FieldDataLink(Handlers handlers, const QWidget *control)
+    : handlers_(std::move(handlers)), control_(control)
+{
+}
 
 FieldDataLink::~FieldDataLink()
 {
@@ -28,17 +33,25 @@ void FieldDataLink::setDataSource(TDataSource *source)
 void FieldDataLink::setFieldName(const QString &name)
 {
     fieldName_ = name;
+    found_.clear();
     call(handlers_.recordChanged);
 }
 
 TTable *FieldDataLink::table() const { return source_ ? source_->DataSet() : nullptr; }
 
+// Found again only when the table no longer holds the one found before (fields are
+// only ever added after those of the same name, so the first match stays the first).
 TField *FieldDataLink::field() const
 {
     TTable *t = table();
     if (t == nullptr || !t->Active() || fieldName_.isEmpty())
         return nullptr;
-    return t->FindField(fieldName_);
+    TField *found = found_.data();
+    if (found == nullptr || found->DataSet() != t) {
+        found = t->FindField(fieldName_);
+        found_ = found;
+    }
+    return found;
 }
 
 bool FieldDataLink::editing() const
@@ -54,6 +67,8 @@ bool FieldDataLink::canModify() const
 }
 
 bool FieldDataLink::edit() { return canModify() && source_->Edit(); }
+
+bool FieldDataLink::showing() const { return control_ == nullptr || control_->isVisible(); }
 
 void FieldDataLink::dataSetChanged() { call(handlers_.recordChanged); }
 

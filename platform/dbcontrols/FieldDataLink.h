@@ -1,7 +1,12 @@
 #pragma once
 // The link of a single-field control (an edit, a text) to its data source: it finds the
-// field by name whenever asked, since a table drops and rebuilds its fields on close and
-// open, and tells its control about the changes that concern it.
+// field by name (again whenever the table may have rebuilt its fields: a table drops and
+// rebuilds its own fields on close and open) and tells its control about the changes
+// that concern it.
+//
+// Given the control's widget, the link shows only while that widget is on screen: a
+// table that only hidden controls show is read when it is next looked at (see TTable),
+// and the control must show the field again when it is shown.
 
 #include "data/TDataSource.h"
 
@@ -10,6 +15,7 @@
 
 #include <functional>
 
+class QWidget;
 class TField;
 class TTable;
 
@@ -23,7 +29,7 @@ public:
         std::function<void()> updateRecord;    // write what the control holds; may throw
     };
 
-    explicit FieldDataLink(Handlers handlers);
+    explicit FieldDataLink(Handlers handlers, const QWidget *control = nullptr);
     ~FieldDataLink() override;
     FieldDataLink(const FieldDataLink &) = delete;
     FieldDataLink &operator=(const FieldDataLink &) = delete;
@@ -44,6 +50,8 @@ public:
     // then in edit or insert mode. Throws the table's refusal.
     bool edit();
 
+    bool showing() const override;
+
 private:
     void dataSetChanged() override;
     void stateChanged() override;
@@ -52,6 +60,8 @@ private:
     static void call(const std::function<void()> &handler);
 
     Handlers handlers_;
+    const QWidget *control_;
     QPointer<TDataSource> source_;
     QString fieldName_;
+    mutable QPointer<TField> found_;    // the field last found, while it stays the table's
 };

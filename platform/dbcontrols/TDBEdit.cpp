@@ -22,7 +22,7 @@ constexpr int kNoLimit = 32767;         // QLineEdit's own default
 TDBEdit::TDBEdit(QWidget *parent)
     : QLineEdit(parent),
       link_(std::make_unique<FieldDataLink>(
-          FieldDataLink::Handlers{[this] { showField(); }, {}, [this] { updateRecord(); }}))
+          FieldDataLink::Handlers{[this] { showField(); }, {}, [this] { updateRecord(); }}, this))
 {
     setAcceptDrops(false);
     ReadingAlignment::keep(this);
@@ -72,14 +72,25 @@ void TDBEdit::showField()
 {
     const TField *field = Field();
     const bool changeable = !readOnly_ && field != nullptr && field->CanModify();
-    QLineEdit::setReadOnly(!changeable);
+    if (QLineEdit::isReadOnly() == changeable)
+        QLineEdit::setReadOnly(!changeable);
     applyLimits(field);
     if (WriteOnly() && link_->editing())
+        return;
+    modified_ = false;
+    textOutdated_ = !isVisible() && !WriteOnly();
+    if (textOutdated_)
         return;
     const QString shown = shownText(field, changeable);
     if (shown != text())                // an unchanged text keeps the cursor where it is
         setText(shown);                 // (setText also forgets the undo history)
-    modified_ = false;
+}
+
+void TDBEdit::showEvent(QShowEvent *event)
+{
+    QLineEdit::showEvent(event);
+    if (textOutdated_)
+        showField();
 }
 
 QString TDBEdit::shownText(const TField *field, bool changeable) const
@@ -94,7 +105,8 @@ void TDBEdit::applyLimits(const TField *field)
     int limit = maxLength_ > 0 ? maxLength_ : kNoLimit;
     if (field != nullptr && field->DataType() == TFieldType::ftString && field->Size() > 0)
         limit = std::min(limit, field->Size());
-    QLineEdit::setMaxLength(limit);
+    if (QLineEdit::maxLength() != limit)
+        QLineEdit::setMaxLength(limit);
 }
 
 bool TDBEdit::acceptsCharacters(const QString &text) const

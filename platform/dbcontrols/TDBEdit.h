@@ -19,6 +19,11 @@
 // The text stands where reading starts (at the right in a right-to-left window), numbers
 // and Latin letters included.
 //
+// While the edit is hidden it leaves its text as it was and shows the field as it then
+// stands when it is shown (laying out a text nobody sees is the costly part of following
+// a table); what was typed is dropped at once all the same. A write-only edit keeps no
+// such delay.
+//
 // A write-only edit (one given a stored form, for secrets) never shows the field's value:
 // it holds only what the operator typed, masked if a PasswordChar is set. It writes the
 // stored form of that text (a one-way hash, for instance) when the table posts or ends its
@@ -79,6 +84,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool acceptsCharacters(const QString &text) const;
@@ -99,4 +105,5 @@ private:
     StoredForm storedForm_;
     bool modified_ = false;
     bool focused_ = false;
+    bool textOutdated_ = false;     // hidden since the field changed
 };

@@ -9,14 +9,34 @@
 #include <QEvent>
 #include <QScrollBar>
 
-TDBGrid::TDBGrid(QWidget *parent) : QAbstractScrollArea(parent), SkinnableControl(this, QStringLiteral("EDIT"))
+// The grid's link to its data source; it shows while the grid does.
+class TDBGrid::SourceLink : public TDataLink
+{
+public:
+    explicit SourceLink(TDBGrid *grid) : grid_(grid) {}
+    bool showing() const override { return grid_->isVisible(); }
+    void dataSetChanged() override { grid_->dataSetChanged(); }
+    void stateChanged() override { grid_->stateChanged(); }
+    void fieldChanged(TField *) override { grid_->fieldChanged(); }
+
+private:
+    TDBGrid *grid_;
+};
+
+TDBGrid::TDBGrid(QWidget *parent)
+    : QAbstractScrollArea(parent), SkinnableControl(this, QStringLiteral("EDIT")), link_(std::make_unique<SourceLink>(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);     // the resize cursor over the titles' edges
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent); // painting fills every pixel
     updateMetrics();
 }
 
-TDBGrid::~TDBGrid() = default;
+TDBGrid::~TDBGrid()
+{
+    if (source_)
+        source_->removeLink(link_.get());
+}
 
 TDataSource *TDBGrid::DataSource() const { return source_; }
 
@@ -25,16 +45,13 @@ void TDBGrid::setDataSource(TDataSource *source)
     if (source_ == source)
         return;
     if (source_)
-        disconnect(source_, nullptr, this, nullptr);
+        source_->removeLink(link_.get());
     closeEditor();
     source_ = source;
     if (editor_)
         editor_->setDataSource(source);
-    if (source) {
-        connect(source, &TDataSource::dataSetChanged, this, &TDBGrid::dataSetChanged);
-        connect(source, &TDataSource::stateChanged, this, &TDBGrid::stateChanged);
-        connect(source, &TDataSource::fieldChanged, this, &TDBGrid::fieldChanged);
-    }
+    if (source)
+        source->addLink(link_.get());
     selection_.clear();
     dataSetChanged();
 }
@@ -151,6 +168,10 @@ QString TDBGrid::cellText(int row, const TField *field) const
 void TDBGrid::dataSetChanged()
 {
     const TTable *t = activeTable();
+    // Counting the rows would read the view: a hidden grid does it when it is shown.
+    rowsOutdated_ = t != nullptr && !isVisible();
+    if (rowsOutdated_)
+        return;
     rowCount_ = t ? t->RecordCount() : 0;
     currentRow_ = t ? t->RecNo() - 1 : -1;
     if (t == nullptr) {
@@ -161,7 +182,8 @@ void TDBGrid::dataSetChanged()
     updateScrollBars();
     scrollToCurrent();
     placeEditor();
-    viewport()->update();
+    // The titles show the columns, not the data: only the rows and their marks change.
+    viewport()->update(QRect(0, titleHeight_, viewport()->width(), std::max(0, viewport()->height() - titleHeight_)));
 }
 
 void TDBGrid::stateChanged()

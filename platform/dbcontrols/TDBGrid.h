@@ -7,7 +7,9 @@
 // selected; otherwise they go to the first and last column) move the table, so the data
 // layer ends a pending edit its way when the row changes. The grid paints only the rows
 // in sight and reads each cell from the view (TField::displayTextAt): it keeps no copy of
-// the records. The scroll bar and the wheel move the rows in sight, not the table.
+// the records. The scroll bar and the wheel move the rows in sight, not the table. A
+// hidden grid takes the table's rows and current record when it is shown, so a table
+// that only hidden grids show is read when it is next looked at.
 //
 // Right-to-left reading (the layout direction) puts the first column at the right.
 //
@@ -53,6 +55,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -161,6 +164,7 @@ protected:
 
 private:
     friend class GridCellEdit;
+    class SourceLink;
 
     TTable *table() const;
     TTable *activeTable() const;
@@ -191,7 +195,7 @@ private:
 
     // Painting (TDBGridPaint.cpp).
     void paintTitles(QPainter &painter) const;
-    void paintRows(QPainter &painter) const;
+    void paintRows(QPainter &painter, const QRect &exposed) const;
     void paintIndicator(QPainter &painter, int row, const QRect &cell) const;
     QColor gridColour() const;
     QColor textColour() const;
@@ -220,6 +224,8 @@ private:
     template <typename Work> bool attempt(Work work);
 
     QPointer<TDataSource> source_;
+    std::unique_ptr<SourceLink> link_;
+    bool rowsOutdated_ = false;     // hidden since the table changed
     TDBGridOptions options_ = DefaultOptions;
     std::vector<TColumn> columns_;
     QColor color_;

@@ -167,6 +167,8 @@ void TDBGrid::scrollContentsBy(int, int)
 void TDBGrid::showEvent(QShowEvent *event)
 {
     QAbstractScrollArea::showEvent(event);
+    if (rowsOutdated_)
+        dataSetChanged();
     updateScrollBars();
     scrollToCurrent();
     placeEditor();

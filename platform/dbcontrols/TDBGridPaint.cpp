@@ -7,6 +7,7 @@
 #include "data/TField.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -32,17 +33,17 @@ QColor TDBGrid::fixedColour() const
     return fixedColor_.isValid() ? fixedColor_ : palette().color(QPalette::Button);
 }
 
-void TDBGrid::paintEvent(QPaintEvent *)
+void TDBGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     painter.setLayoutDirection(layoutDirection());
-    painter.fillRect(viewport()->rect(), gridColour());
+    painter.fillRect(event->rect(), gridColour());
     const QRect scrolled = visual(QRect(indicatorWidth(), 0, std::max(0, viewport()->width() - indicatorWidth()),
                                         viewport()->height()));
     painter.save();
     painter.setClipRect(scrolled);
-    paintRows(painter);
-    if (options_ & dgTitles)
+    paintRows(painter, event->rect());
+    if (options_ & dgTitles && event->rect().top() < titleHeight_)
         paintTitles(painter);
     painter.restore();
     if (options_ & dgIndicator) {
@@ -84,7 +85,7 @@ void TDBGrid::paintTitles(QPainter &painter) const
     painter.fillRect(underline, edge);
 }
 
-void TDBGrid::paintRows(QPainter &painter) const
+void TDBGrid::paintRows(QPainter &painter, const QRect &exposed) const
 {
     const TTable *t = activeTable();
     if (t == nullptr)
@@ -104,7 +105,7 @@ void TDBGrid::paintRows(QPainter &painter) const
         for (int c = 0; c < int(columns_.size()); ++c) {
             const TColumn &column = columns_[size_t(c)];
             const QRect cell = visual(QRect(columnStart(c), y, column.Width, rowHeight_ - rowLine));
-            if (!cell.intersects(viewport()->rect()))
+            if (!cell.intersects(exposed))
                 continue;
             const bool highlighted = selected || (current && (options_ & dgRowSelect || c == currentColumn_));
             const QColor back = highlighted               ? palette().color(QPalette::Highlight)

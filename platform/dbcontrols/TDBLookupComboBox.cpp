@@ -21,9 +21,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget *parent)
 {
     setEditable(false);
     setCurrentIndex(-1);
-    ListDirection::followReadingOrder(*this);
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::popupActivated);
-    view()->installEventFilter(this);
 }
 
 TDBLookupComboBox::~TDBLookupComboBox() = default;
@@ -46,8 +44,14 @@ void TDBLookupComboBox::setListField(const QString &fieldName)
 
 // The drop-down opens below the box (above it near the bottom of the screen), never over
 // it, so that a click on the box closes it again.
+// The list is made when it first opens.
 void TDBLookupComboBox::showPopup()
 {
+    if (!listMade_) {
+        ListDirection::followReadingOrder(*this);
+        view()->installEventFilter(this);
+        listMade_ = true;
+    }
     QComboBox::showPopup();
     QWidget *popup = view()->window();
     const QRect box(mapToGlobal(QPoint(0, 0)), size());
@@ -58,7 +62,7 @@ void TDBLookupComboBox::showPopup()
 }
 
 // The drop-down may also close by itself (a click elsewhere), so ask its window.
-bool TDBLookupComboBox::ListVisible() const { return view()->window()->isVisible(); }
+bool TDBLookupComboBox::ListVisible() const { return listMade_ && view()->window()->isVisible(); }
 
 TTable *TDBLookupComboBox::listTable() const { return link_->table(); }
 
@@ -220,7 +224,7 @@ bool TDBLookupComboBox::handleClosedKey(QKeyEvent *event)
 // Alt+Up and Alt+Down close the open drop-down as they open the closed one.
 bool TDBLookupComboBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view() && event->type() == QEvent::KeyPress) {
+    if (listMade_ && watched == view() && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
             && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {

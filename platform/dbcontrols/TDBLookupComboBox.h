@@ -88,6 +88,7 @@ private:
     QString keyField_;
     QString listField_;
     bool readOnly_ = false;
+    bool listMade_ = false;             // the drop-down has been opened once
     std::optional<QString> keyValue_;
     QString chosenText_;                // the listed text of the last choice
     QStringList keys_;                  // the key of each listed record, in view order

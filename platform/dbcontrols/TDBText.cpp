@@ -5,8 +5,8 @@
 
 TDBText::TDBText(QWidget *parent)
     : QLabel(parent),
-      link_(std::make_unique<FieldDataLink>(FieldDataLink::Handlers{[this] { showField(); },
-                                                                    [this] { showField(); }, {}}))
+      link_(std::make_unique<FieldDataLink>(
+          FieldDataLink::Handlers{[this] { showField(); }, [this] { showField(); }, {}}, this))
 {
     setTextFormat(Qt::PlainText);
 }
@@ -34,6 +34,18 @@ void TDBText::setColor(const QColor &color)
 
 void TDBText::showField()
 {
+    textOutdated_ = !isVisible();
+    if (textOutdated_)
+        return;
     const TField *field = link_->field();
-    setText(field != nullptr ? field->DisplayText() : QString());
+    const QString shown = field != nullptr ? field->DisplayText() : QString();
+    if (shown != text())
+        setText(shown);
+}
+
+void TDBText::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    if (textOutdated_)
+        showField();
 }

@@ -2,7 +2,8 @@
 // TDBText: a label showing the display text of one field of the current record; it
 // follows every move, edit and state change of its table. Alignment and word wrap are
 // the label's own (setAlignment, setWordWrap). Data is shown as plain text, never as
-// markup.
+// markup. While the label is hidden its text waits: it shows the field as it then stands
+// when it is shown.
 
 #include <QColor>
 #include <QLabel>
@@ -30,8 +31,12 @@ public:
     QColor Color() const;
     void setColor(const QColor &color);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showField();
 
     std::unique_ptr<FieldDataLink> link_;
+    bool textOutdated_ = false;     // hidden since the field changed
 };

@@ -4,8 +4,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -32,16 +35,90 @@ RegionalSettings &current()
     return settings;
 }
 
-QString groupDigits(const QString &digits, QChar separator)
+// A short date pattern read once into its parts, when it holds only d, dd, M, MM, yy and
+// yyyy besides signs that stand as they are; Qt reads the pattern again at every date,
+// and a list or a report formats a date for every record it shows.
+class DatePattern
 {
-    QString out;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += separator;
-        out += digits[i];
+public:
+    explicit DatePattern(const QString &pattern)
+    {
+        for (qsizetype i = 0; i < pattern.size() && simple_;) {
+            const QChar c = pattern[i];
+            qsizetype run = 1;
+            while (i + run < pattern.size() && pattern[i + run] == c)
+                ++run;
+            const bool letter = c.unicode() < 128 && c.isLetter();
+            if (c == u'\'' || (letter && !known(c, run)))
+                simple_ = false;
+            else if (letter)
+                parts_.push_back({c.toLatin1(), int(run), {}});
+            else if (parts_.empty() || parts_.back().field != 0)
+                parts_.push_back({0, 0, QString(pattern.sliced(i, run))});
+            else
+                parts_.back().text += pattern.sliced(i, run);
+            i += run;
+        }
     }
-    return out;
+
+    bool simple() const { return simple_; }
+
+    QString format(const QDate &date) const
+    {
+        QString out;
+        out.reserve(16);
+        for (const Part &part : parts_) {
+            switch (part.field) {
+            case 'd': appendNumber(out, date.day(), part.width); break;
+            case 'M': appendNumber(out, date.month(), part.width); break;
+            case 'y': appendNumber(out, part.width == 2 ? date.year() % 100 : date.year(), part.width); break;
+            default: out += part.text; break;
+            }
+        }
+        return out;
+    }
+
+private:
+    struct Part
+    {
+        char field;    // 'd', 'M', 'y', or 0 for text
+        int width;
+        QString text;
+    };
+
+    static bool known(QChar c, qsizetype run)
+    {
+        return ((c == u'd' || c == u'M') && run <= 2) || (c == u'y' && (run == 2 || run == 4));
+    }
+
+    static void appendNumber(QString &out, int value, int width)
+    {
+        char digits[12];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        for (int i = n; i < width; ++i)
+            out += u'0';
+        while (n > 0)
+            out += QLatin1Char(digits[--n]);
+    }
+
+    std::vector<Part> parts_;
+    bool simple_ = true;
+};
+
+const DatePattern &shortDatePattern()
+{
+    thread_local QString read;
+    thread_local std::optional<DatePattern> pattern;
+    const QString &current = Regional::settings().shortDateFormat;
+    if (!pattern || read != current) {
+        read = current;
+        pattern.emplace(current);
+    }
+    return *pattern;
 }
 
 } // namespace
@@ -142,22 +219,29 @@ std::optional<double> parseFloat(const QString &text)
 
 QString formatFixed(double value, int decimals, bool grouped)
 {
-    QString text = QString::number(value, 'f', decimals);
-    bool negative = text.startsWith(u'-');
-    if (negative)
-        text.remove(0, 1);
+    const QString text = QString::number(value, 'f', decimals);
+    const qsizetype start = text.startsWith(u'-') ? 1 : 0;
     // -0.00 is written 0.00.
-    if (negative && text.count(u'0') + text.count(u'.') == text.size())
-        negative = false;
+    const bool negative = start == 1 && std::any_of(text.begin() + 1, text.end(), [](QChar c) {
+                              return c != u'0' && c != u'.';
+                          });
     const qsizetype point = text.indexOf(u'.');
-    QString whole = point < 0 ? text : text.left(point);
-    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    if (grouped)
-        whole = groupDigits(whole, settings().thousandSeparator);
-    QString out = negative ? QStringLiteral("-") : QString();
-    out += whole;
-    if (!fraction.isEmpty())
-        out += settings().decimalSeparator + fraction;
+    const qsizetype digits = (point < 0 ? text.size() : point) - start;
+    // Built in one string: amounts are formatted for every record a control or a report shows.
+    QString out;
+    out.reserve(text.size() + digits / 3 + 1);
+    if (negative)
+        out += u'-';
+    const QChar separator = settings().thousandSeparator;
+    for (qsizetype i = 0; i < digits; ++i) {
+        if (grouped && i > 0 && (digits - i) % 3 == 0)
+            out += separator;
+        out += text[start + i];
+    }
+    if (point >= 0 && point + 1 < text.size()) {
+        out += settings().decimalSeparator;
+        out += QStringView(text).sliced(point + 1);
+    }
     return out;
 }
 
@@ -176,6 +260,8 @@ QString formatShortDate(const QDate &date)
 {
     if (!date.isValid())
         return {};
+    if (const DatePattern &pattern = shortDatePattern(); pattern.simple() && date.year() > 0)
+        return pattern.format(date);
     return QLocale::c().toString(date, settings().shortDateFormat);
 }
 

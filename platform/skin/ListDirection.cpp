@@ -34,7 +34,15 @@ namespace ListDirection {
 
 void followReadingOrder(QComboBox &combo)
 {
-    combo.setItemDelegate(new ReadingOrderDelegate(combo.itemDelegate(), &combo));
+    if (dynamic_cast<ReadingOrderDelegate *>(combo.itemDelegate()) == nullptr)
+        combo.setItemDelegate(new ReadingOrderDelegate(combo.itemDelegate(), &combo));
+}
+
+void followReadingOrder(QComboBox &combo, QAbstractItemDelegate *drawn)
+{
+    drawn->setParent(&combo);
+    if (dynamic_cast<ReadingOrderDelegate *>(combo.itemDelegate()) == nullptr)
+        combo.setItemDelegate(new ReadingOrderDelegate(drawn, &combo));
 }
 
 } // namespace ListDirection

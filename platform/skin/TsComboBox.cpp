@@ -5,6 +5,7 @@
 #include "skin/SkinPaint.h"
 
 #include <QCompleter>
+#include <QItemDelegate>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -19,8 +20,18 @@ TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QS
     ReadingAlignment::keep(lineEdit());
     connect(this, &QComboBox::editTextChanged, this, &TsComboBox::OnChange);
     setAttribute(Qt::WA_Hover);
-    ListDirection::followReadingOrder(*this);
     applySkin();
+}
+
+// The list is made when it first opens; its items are drawn as an editable box draws
+// them (plain item drawing), whether or not the box is editable by then.
+void TsComboBox::showPopup()
+{
+    if (!listMade_) {
+        ListDirection::followReadingOrder(*this, new QItemDelegate(this));
+        listMade_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 bool TsComboBox::AutoComplete() const { return lineEdit()->completer() != nullptr; }

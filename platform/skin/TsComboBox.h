@@ -23,9 +23,14 @@ public:
     bool AutoComplete() const;
     void setAutoComplete(bool on);
 
+    void showPopup() override;
+
 signals:
     void OnChange();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool listMade_ = false;     // the drop-down has been opened once
 };

@@ -14,6 +14,7 @@
 #include "regional/Regional.h"
 #include "skin/TsBitBtn.h"
 #include "skin/TsComboBox.h"
+#include "skin/TsPageControl.h"
 #include "skin/TsSpeedButton.h"
 #include "tests/support/Typing.h"
 
@@ -49,6 +50,12 @@ protected:
             .value(0);
     }
 
+    // The establishment's name as the main window shows it, on the information page.
+    static QString establishmentShown()
+    {
+        Form1->sPageControl1->setActivePage(Form1->sTabSheet4);
+        return Form1->DBText1->text();
+    }
 };
 
 TEST_F(SettingsDialogsTest, EstablishmentOkStoresWhatWasTypedAndTheMainWindowShowsIt)
@@ -63,7 +70,7 @@ TEST_F(SettingsDialogsTest, EstablishmentOkStoresWhatWasTypedAndTheMainWindowSho
     EXPECT_EQ(stored("Wellaya"), QStringLiteral("'الجلفة'"));
     EXPECT_EQ(stored("Commune"), QStringLiteral("'الأغواط'"));
     EXPECT_EQ(Form1->Table1->State(), dsBrowse);
-    EXPECT_EQ(Form1->DBText1->text(), QStringLiteral("مديرية النقل"));
+    EXPECT_EQ(establishmentShown(), QStringLiteral("مديرية النقل"));
     EXPECT_TRUE(boxes->boxes().isEmpty());
 }
 
@@ -238,10 +245,10 @@ TEST_F(SettingsDialogsTest, CancelDropsTheChangeEverywhere)
     establishment([] {
         retype(Form2->DBEdit1, QStringLiteral("مؤقت"));
         QTest::keyClick(Form2->DBEdit1, Qt::Key_Tab); // written into the field: the main window follows
-        EXPECT_EQ(Form1->DBText1->text(), QStringLiteral("مؤقت"));
+        EXPECT_EQ(establishmentShown(), QStringLiteral("مؤقت"));
         press(Form2->sBitBtn2);
     });
-    EXPECT_EQ(Form1->DBText1->text(), QStringLiteral("مديرية الادارة المحلية"));
+    EXPECT_EQ(establishmentShown(), QStringLiteral("مديرية الادارة المحلية"));
     EXPECT_EQ(Form2->DBEdit1->text(), QStringLiteral("مديرية الادارة المحلية"));
     EXPECT_EQ(stored("Nom_socite"), QStringLiteral("'مديرية الادارة المحلية'"));
 }

@@ -3,6 +3,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -101,6 +106,30 @@ TEST_F(GridTest, FirstColumnStandsAtTheReadingStart)
     EXPECT_EQ(grid->TitleRect(0).left(), 0);
     shot = grid->viewport()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(2, 2), kRed);
+}
+
+// What the screen holds after the table moved under the grid is the window drawn afresh:
+// the grid redraws what a move changes and only what it cannot change is left standing.
+TEST_F(GridTest, AfterMovesTheScreenShowsWhatAFreshDrawingShows)
+{
+    workersGrid({"أحمد", "Omar", "باية", "Nadia", "جميلة"});
+    const auto screenIsFresh = [&] {
+        QApplication::processEvents();
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return screen == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(screenIsFresh());
+    const std::vector<std::function<void()>> moves = {
+        [&] { t->Next(); },
+        [&] { t->Last(); },
+        [&] { fill(t, "Nom_prenom", {QStringLiteral("Zina")}); },
+        [&] { t->setRecNo(3); },
+        [&] { t->Delete(); },
+    };
+    for (size_t i = 0; i < moves.size(); ++i) {
+        moves[i]();
+        EXPECT_TRUE(screenIsFresh()) << "after move " << i;
+    }
 }
 
 TEST_F(GridTest, ClicksAndKeysMoveTheTable)

@@ -11,6 +11,7 @@ TEST_F(TDBTextTest, FollowsMovesWritesCancelAndClose)
     t->Open();
     fill(t, "Nom_prenom", {"أحمد", "Omar"});
     TDBText label(&window);
+    showWindow();
     label.setDataSource(s);
     label.setDataField("nom_PRENOM");        // found with letter case ignored
     EXPECT_EQ(label.text(), "أحمد");
@@ -41,6 +42,7 @@ TEST_F(TDBTextTest, ShowsTheDisplayTextOfNumbersAndMoney)
     t->Post();
 
     TDBText number(&window), money(&window);
+    showWindow();
     number.setDataSource(s);
     number.setDataField("A");
     money.setDataSource(s);
@@ -57,6 +59,7 @@ TEST_F(TDBTextTest, UnboundOrUnknownFieldShowsNothing)
     t->Open();
     fill(t, "Nom_prenom", {"a"});
     TDBText label(&window);
+    showWindow();
     label.setDataSource(s);
     label.setDataField("NoSuchField");
     EXPECT_EQ(label.text(), "");

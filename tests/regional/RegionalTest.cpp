@@ -63,6 +63,8 @@ TEST(Regional, CurrencyAndFixedFormats)
         EXPECT_EQ(Regional::formatCurrency(-3), QStringLiteral("-$3.00"));
         EXPECT_EQ(Regional::formatFixed(1234.5, 2, true), QStringLiteral("1,234.50"));
         EXPECT_EQ(Regional::formatFixed(-0.001, 2), QStringLiteral("0.00"));
+        EXPECT_EQ(Regional::formatFixed(-123456.5, 1, true), QStringLiteral("-123,456.5"));
+        EXPECT_EQ(Regional::formatFixed(987654, 0, true), QStringLiteral("987,654"));
     }
     {
         Regional::Scoped pin(QLocale(QStringLiteral("ar_DZ")));
@@ -89,6 +91,24 @@ TEST(Regional, DatesAndClockPatterns)
     Regional::Scoped dz(QLocale(QStringLiteral("ar_DZ")));
     EXPECT_EQ(Regional::formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), when),
               QStringLiteral("الاثنين 20 ماي 2013"));
+}
+
+// The short date reads as Qt writes the pattern, whatever the pattern holds.
+TEST(Regional, ShortDatesAsTheirPatternWritesThem)
+{
+    const QStringList patterns = {QStringLiteral("d/M/yyyy"),  QStringLiteral("dd/MM/yyyy"), QStringLiteral("M/d/yy"),
+                                  QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd.MM.yy"),  QStringLiteral("d MMM yyyy"),
+                                  QStringLiteral("dddd d/M"),   QStringLiteral("'le' d/M/yyyy"), QStringLiteral("y/M/d"),
+                                  QStringLiteral("yyy-M-d"),    QStringLiteral("ddd"),        QStringLiteral("d\u060CM\u060Cyyyy")};
+    const QList<QDate> dates = {QDate(2013, 5, 20), QDate(2024, 12, 1), QDate(7, 1, 9), QDate(1999, 10, 31)};
+    for (const QString &pattern : patterns) {
+        RegionalSettings settings;
+        settings.shortDateFormat = pattern;
+        Regional::Scoped pin(settings);
+        for (const QDate &date : dates)
+            EXPECT_EQ(Regional::formatShortDate(date), QLocale::c().toString(date, pattern))
+                << qPrintable(pattern) << ' ' << qPrintable(date.toString(Qt::ISODate));
+    }
 }
 
 } // namespace
