@@ -213,6 +213,10 @@ std::shared_ptr<TableFile> TableFile::openChecked(const QString &key, const QStr
     std::shared_ptr<TableFile> file(new TableFile(db, key, QFileInfo(key).fileName()));
     if (rc != SQLITE_OK)
         throw EDatabaseError(QStringLiteral("Cannot open table file '%1': %2").arg(path, sqliteMessage(db)));
+    // A quoted name that names no column is an error, never a text value: a column that
+    // another program renames under an open file must not read back as its own name.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     file->check();
     return file;
 }

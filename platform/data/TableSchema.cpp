@@ -64,6 +64,8 @@ void createTableFile(const QString &path, const TableSpec &table)
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
     QString error;
     if (rc == SQLITE_OK) {
+        // An index over a misspelt quoted column must fail, not index a constant text.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         const QByteArray sql = (QStringLiteral("BEGIN;") + createStatements(table) + QStringLiteral("COMMIT;")).toUtf8();
         char *message = nullptr;
         if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) != SQLITE_OK)
