@@ -1,6 +1,7 @@
 // The workers grid of the main window over 10,000 workers: what one step of scrolling
 // costs, the rows in sight read from the view and painted. One frame is 16 ms.
 #include "bench/data/BenchFolder.h"
+#include "bench/OffscreenBenchMain.h"
 #include "data/TableSchema.h"
 #include "tools/datafolder/Tables.h"
 #include "dbcontrols/TDBGrid.h"
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -126,13 +126,4 @@ BENCHMARK(BM_GridPageDownKey)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("FONTCONFIG_FILE", KORVAT_FONTCONFIG_FILE, 0);
-    QApplication platform(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runOffscreenBenchmarks<QApplication>(argc, argv); }

@@ -4,6 +4,7 @@
 // repaints it (target: a frame, 16 ms).
 #include "application/reports/ExpenseStatementLayout.h"
 #include "application/reports/MonthTableLayout.h"
+#include "bench/OffscreenBenchMain.h"
 #include "report/QRPage.h"
 #include "report/QRPainter.h"
 #include "tests/support/LongestValues.h"
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -97,14 +97,4 @@ BENCHMARK(statementLongestPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // Painting needs fonts: the offscreen platform and the program's own fonts file.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("FONTCONFIG_FILE", KORVAT_FONTCONFIG_FILE, 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runOffscreenBenchmarks<QGuiApplication>(argc, argv); }

@@ -3,6 +3,7 @@
 // window must fit in one frame (16 ms), also when the skin's panels carry a picture
 // (256 or 512 pixels square, every pixel of another colour). Opening a skinned window's
 // system menu.
+#include "bench/OffscreenBenchMain.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinArchiveWriter.h"
 #include "skin/TsBitBtn.h"
@@ -19,7 +20,6 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -156,13 +156,4 @@ BENCHMARK(BM_OpenSystemMenuOverTwentySkins)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("FONTCONFIG_FILE", KORVAT_FONTCONFIG_FILE, 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runOffscreenBenchmarks<QApplication>(argc, argv); }
