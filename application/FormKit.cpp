@@ -10,6 +10,7 @@
 #include "skin/TsLabel.h"
 #include "skin/TsPanel.h"
 
+#include <QFileInfo>
 #include <QPixmap>
 
 #include <cmath>
@@ -60,6 +61,14 @@ TDBLookupComboBox *listPicker(QWidget *parent, const char *name, QRect r, TDataS
     return combo;
 }
 
+std::function<QImage()> embeddedPicture(const char *resource)
+{
+    const QString path = QString::fromLatin1(resource);
+    if (!QFileInfo(path).isFile())
+        throw EInvalidGraphic(QStringLiteral("Cannot open file \"%1\"").arg(path));
+    return [path] { return loadPicture(path); };
+}
+
 TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QString &caption, const char *glyph,
                         TsSkinManager *manager)
 {
@@ -67,7 +76,9 @@ TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QStrin
     if (manager != nullptr)
         button->setSkinManager(manager);
     button->setCaption(caption);
-    button->setGlyph(QPixmap::fromImage(loadPicture(QString::fromLatin1(glyph))));
+    // Decoded when first drawn: most buttons sit in windows that are built at start-up
+    // and shown much later, if at all.
+    button->setGlyphLoader([load = embeddedPicture(glyph)] { return QPixmap::fromImage(load()); });
     return button;
 }
 

@@ -20,28 +20,40 @@ void TsAlphaImageList::setSize(int width, int height)
 {
     width_ = width;
     height_ = height;
-    pictures_.clear();
-    for (const QImage &source : sources_)
-        pictures_.append(scaled(source, width_, height_));
+    for (Entry &entry : entries_)
+        if (!entry.load)
+            entry.picture = scaled(entry.source, width_, height_);
     emit changed();
 }
 
 int TsAlphaImageList::Add(const QImage &picture)
 {
-    sources_.append(picture);
-    pictures_.append(scaled(picture, width_, height_));
+    entries_.append({nullptr, picture, scaled(picture, width_, height_)});
+    emit changed();
+    return Count() - 1;
+}
+
+int TsAlphaImageList::AddLoader(std::function<QImage()> load)
+{
+    entries_.append({std::move(load), {}, {}});
     emit changed();
     return Count() - 1;
 }
 
 void TsAlphaImageList::Clear()
 {
-    sources_.clear();
-    pictures_.clear();
+    entries_.clear();
     emit changed();
 }
 
 QPixmap TsAlphaImageList::pixmap(int index) const
 {
-    return index >= 0 && index < Count() ? pictures_.at(index) : QPixmap();
+    if (index < 0 || index >= Count())
+        return {};
+    Entry &entry = entries_[index];
+    if (entry.load) {
+        entry.source = std::exchange(entry.load, nullptr)();
+        entry.picture = scaled(entry.source, width_, height_);
+    }
+    return entry.picture;
 }

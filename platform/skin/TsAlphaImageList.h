@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPixmap>
 
+#include <functional>
+
 class TsAlphaImageList : public QObject
 {
     Q_OBJECT
@@ -16,9 +18,12 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     void setSize(int width, int height);
-    int Count() const { return static_cast<int>(pictures_.size()); }
+    int Count() const { return static_cast<int>(entries_.size()); }
 
     int Add(const QImage &picture); // returns its index
+    // A picture made when it is first drawn (a window built long before it is shown costs
+    // no decoding); returns its index.
+    int AddLoader(std::function<QImage()> load);
     void Clear();
 
     // The picture at the list's size; a null pixmap for an index out of range.
@@ -30,6 +35,12 @@ signals:
 private:
     int width_;
     int height_;
-    QList<QPixmap> pictures_; // already at the list's size
-    QList<QImage> sources_;
+    // Each picture, made when first asked for, at the list's size.
+    struct Entry
+    {
+        std::function<QImage()> load; // until made
+        QImage source;
+        QPixmap picture;
+    };
+    mutable QList<Entry> entries_;
 };

@@ -12,9 +12,24 @@ TsBitBtn::TsBitBtn(QWidget *parent) : QPushButton(parent), SkinClient(this, QStr
     applySkin();
 }
 
+QPixmap TsBitBtn::Glyph() const
+{
+    if (pendingGlyph_)
+        glyph_ = std::exchange(pendingGlyph_, nullptr)();
+    return glyph_;
+}
+
 void TsBitBtn::setGlyph(const QPixmap &glyph)
 {
+    pendingGlyph_ = nullptr;
     glyph_ = glyph;
+    update();
+}
+
+void TsBitBtn::setGlyphLoader(std::function<QPixmap()> load)
+{
+    glyph_ = QPixmap();
+    pendingGlyph_ = std::move(load);
     update();
 }
 
@@ -33,7 +48,7 @@ void TsBitBtn::setSpacing(int pixels)
 void TsBitBtn::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    ButtonContent content{glyph_, text(), layout_, spacing_, false, isEnabled(), false, {}};
+    ButtonContent content{Glyph(), text(), layout_, spacing_, false, isEnabled(), false, {}};
     const bool down = isDown() || isChecked();
     if (const SectionStyle *s = skinStyle()) {
         const SkinLook &look = isEnabled() ? s->look(underMouse(), down) : s->normal;

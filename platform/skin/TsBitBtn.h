@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 class TsBitBtn : public QPushButton, public SkinClient
 {
     Q_OBJECT
@@ -17,8 +19,11 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
-    QPixmap Glyph() const { return glyph_; }
+    QPixmap Glyph() const;
     void setGlyph(const QPixmap &glyph);
+    // A glyph made when the button is first drawn or its glyph asked for, so that a window
+    // built long before it is shown costs no picture decoding.
+    void setGlyphLoader(std::function<QPixmap()> load);
     GlyphLayout Layout() const { return layout_; }
     void setLayout(GlyphLayout layout);
     int Spacing() const { return spacing_; }
@@ -29,7 +34,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QPixmap glyph_;
+    mutable QPixmap glyph_;
+    mutable std::function<QPixmap()> pendingGlyph_;
     GlyphLayout layout_ = GlyphLayout::GlyphLeft;
     int spacing_ = 4;
 };

@@ -471,6 +471,62 @@ TEST(TsAlphaImageList, DrawsEveryPictureAtTheListSize)
     EXPECT_TRUE(list.pixmap(-1).isNull());
 }
 
+// A picture given as a loader is made once, when it is first drawn, at the size the list
+// has then.
+TEST(TsAlphaImageList, PictureFromALoaderIsMadeWhenFirstDrawn)
+{
+    TsAlphaImageList list(32, 32);
+    int made = 0;
+    list.AddLoader([&made] {
+        ++made;
+        return samplePicture(0, 48);
+    });
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(made, 0);
+    list.setSize(16, 16);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(list.pixmap(0).size(), QSize(16, 16));
+    EXPECT_EQ(list.pixmap(0).size(), QSize(16, 16));
+    EXPECT_EQ(made, 1);
+    list.setSize(24, 24);
+    EXPECT_EQ(list.pixmap(0).size(), QSize(24, 24));
+    EXPECT_EQ(made, 1);
+}
+
+// A glyph given as a loader is made once, when the button is first painted, and drawn as
+// a glyph given at once is; a glyph set later replaces one still pending.
+TEST(TsBitBtn, GlyphFromALoaderIsMadeWhenFirstPainted)
+{
+    auto redGlyph = [] {
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        return red;
+    };
+    TsBitBtn given;
+    given.resize(120, 30);
+    given.setGlyph(redGlyph());
+    TsBitBtn loaded;
+    loaded.resize(120, 30);
+    int made = 0;
+    loaded.setGlyphLoader([&] {
+        ++made;
+        return redGlyph();
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(loaded.grab().toImage(), given.grab().toImage());
+    EXPECT_EQ(loaded.Glyph().size(), QSize(16, 16));
+    EXPECT_EQ(made, 1);
+
+    TsBitBtn replaced;
+    replaced.setGlyphLoader([&] {
+        ++made;
+        return redGlyph();
+    });
+    replaced.setGlyph(QPixmap());
+    EXPECT_TRUE(replaced.Glyph().isNull());
+    EXPECT_EQ(made, 1);
+}
+
 // Right to left mirrors the insides: a glyph "left" of the caption is drawn at the right.
 TEST(TsBitBtn, RightToLeftMirrorsTheGlyph)
 {
