@@ -10,7 +10,6 @@
 #include "skin/TsLabel.h"
 #include "skin/TsPanel.h"
 
-#include <QFileInfo>
 #include <QPixmap>
 
 #include <cmath>
@@ -61,14 +60,6 @@ TDBLookupComboBox *listPicker(QWidget *parent, const char *name, QRect r, TDataS
     return combo;
 }
 
-std::function<QImage()> embeddedPicture(const char *resource)
-{
-    const QString path = QString::fromLatin1(resource);
-    if (!QFileInfo(path).isFile())
-        throw EInvalidGraphic(QStringLiteral("Cannot open file \"%1\"").arg(path));
-    return [path] { return loadPicture(path); };
-}
-
 TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QString &caption, const char *glyph,
                         TsSkinManager *manager)
 {
@@ -78,7 +69,7 @@ TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QStrin
     button->setCaption(caption);
     // Decoded when first drawn: most buttons sit in windows that are built at start-up
     // and shown much later, if at all.
-    button->setGlyphLoader([load = embeddedPicture(glyph)] { return QPixmap::fromImage(load()); });
+    button->setGlyphLoader([load = deferredPicture(QString::fromLatin1(glyph))] { return QPixmap::fromImage(load()); });
     return button;
 }
 

@@ -9,12 +9,9 @@
 #include "data/TTable.h"
 
 #include <QFont>
-#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 class TDBEdit;
 class TDBLookupComboBox;
@@ -54,10 +51,6 @@ T *component(QObject *owner, const char *name)
 // with its caption (none when empty).
 TsPanel *panel(QWidget *parent, const char *name, QRect r, TsSkinManager *manager, const char *section,
                const QString &caption = {});
-
-// An embedded picture that is decoded when it is first drawn. Raises EInvalidGraphic at once
-// when the program holds no such picture.
-std::function<QImage()> embeddedPicture(const char *resource);
 
 // A picture from the program's resources, at its own size or stretched over its place.
 TImage *picture(QWidget *parent, const char *name, QRect r, const char *resource, bool stretch = false);

@@ -7,6 +7,7 @@
 #include "application/Unit9.h"
 #include "controls/Image.h"
 #include "controls/Label.h"
+#include "controls/Picture.h"
 #include "controls/Timer.h"
 #include "dbcontrols/TDBText.h"
 #include "skin/TsAlphaImageList.h"
@@ -215,11 +216,11 @@ void TForm1::createRibbon()
                                  Pictures::Ribbon::emptyData, Pictures::Ribbon::classification,
                                  Pictures::Ribbon::accounting, Pictures::Ribbon::establishment,
                                  Pictures::Ribbon::users, Pictures::Ribbon::about})
-        ImageList32->AddLoader(FormKit::embeddedPicture(resource));
+        ImageList32->AddLoader(deferredPicture(QString::fromLatin1(resource)));
     ImageList16 = new TsAlphaImageList(16, 16, this);
     ImageList16->setObjectName(QStringLiteral("ImageList16"));
     for (const char *resource : Pictures::Tabs::imageList16)
-        ImageList16->AddLoader(FormKit::embeddedPicture(resource));
+        ImageList16->AddLoader(deferredPicture(QString::fromLatin1(resource)));
 
     sPageControl1 = place<TsPageControl>(sPanel1, "sPageControl1", 1, 1, 954, 104);
     sPageControl1->setSkinManager(sSkinManager7);

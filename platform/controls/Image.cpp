@@ -2,7 +2,6 @@
 
 #include "controls/Picture.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,14 +35,14 @@ void TImage::setTransparent(bool on)
 
 const QImage &TImage::Picture() const
 {
-    if (!pendingResource_.isEmpty())
-        picture_ = ::loadPicture(std::exchange(pendingResource_, QString()));
+    if (pendingPicture_)
+        picture_ = std::exchange(pendingPicture_, nullptr)();
     return picture_;
 }
 
 void TImage::setPicture(const QImage &picture)
 {
-    pendingResource_.clear();
+    pendingPicture_ = nullptr;
     picture_ = picture;
     rebuildShown();
 }
@@ -54,10 +53,9 @@ void TImage::loadPicture(const QString &path)
         setPicture(::loadPicture(path));
         return;
     }
-    if (!QFileInfo(path).isFile())
-        throw EInvalidGraphic(QStringLiteral("Cannot open file \"%1\"").arg(path));
+    auto picture = deferredPicture(path);
     picture_ = QImage();
-    pendingResource_ = path;
+    pendingPicture_ = std::move(picture);
     rebuildShown();
 }
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -48,7 +50,7 @@ private:
     const QImage &shown() const;
 
     // Decoded when first needed: an embedded picture not decoded yet, and what is shown.
-    mutable QString pendingResource_;
+    mutable std::function<QImage()> pendingPicture_;
     mutable QImage picture_;
     mutable QImage shown_; // the picture with its transparent colour applied
     mutable bool shownStale_ = false;

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -10,6 +11,11 @@ bool isJpeg(const QByteArray &data)
 {
     return data.size() >= 3 && static_cast<uchar>(data[0]) == 0xFF && static_cast<uchar>(data[1]) == 0xD8
            && static_cast<uchar>(data[2]) == 0xFF;
+}
+
+EInvalidGraphic cannotOpen(const QString &path)
+{
+    return EInvalidGraphic(QStringLiteral("Cannot open file \"%1\"").arg(path));
 }
 
 bool isPng(const QByteArray &data) { return data.startsWith("\x89PNG\r\n\x1a\n"); }
@@ -41,6 +47,13 @@ QImage loadPicture(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInvalidGraphic(QStringLiteral("Cannot open file \"%1\"").arg(path));
+        throw cannotOpen(path);
     return decodePicture(file.readAll());
+}
+
+std::function<QImage()> deferredPicture(const QString &resource)
+{
+    if (!QFileInfo(resource).isFile())
+        throw cannotOpen(resource);
+    return [resource] { return loadPicture(resource); };
 }

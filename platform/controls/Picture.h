@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class EInvalidGraphic : public Exception
 {
 public:
@@ -24,3 +26,8 @@ QImage decodePicture(const QByteArray &data);
 
 // A picture from a file or a Qt resource (":/...").
 QImage loadPicture(const QString &path);
+
+// An embedded picture (":/..."), decoded when the returned function is called, so that a
+// window built long before it is shown costs no decoding. Raises EInvalidGraphic at once
+// when the program holds no such picture.
+std::function<QImage()> deferredPicture(const QString &resource);
