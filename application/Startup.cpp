@@ -12,6 +12,7 @@
 #include "application/Unit8.h"
 #include "application/Unit9.h"
 #include "application/FormKit.h"
+#include "controls/Picture.h"
 #include "data/TableFile.h"
 #include "dbcontrols/ControlBoxes.h"
 #include "dbcontrols/ControlErrors.h"
@@ -67,6 +68,9 @@ void createForms()
     // login comes first and is the main form.
     TForm1::readSkinsAhead();
     TableFile::openAhead(tableFilesOfTheForms());
+    // The login's own pictures, ready by the time it is first drawn.
+    decodeAhead({QString::fromLatin1(Pictures::Login::background), QString::fromLatin1(Pictures::Login::ok),
+                 QString::fromLatin1(Pictures::Login::cancel)});
     Application->CreateForm(Form9);
     Application->CreateForm(Form10);
     Application->CreateForm(Form1);

@@ -4,6 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
+
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -31,6 +38,39 @@ QImage decodePng(const QByteArray &data)
     return reader.read();
 }
 
+// Pictures being decoded ahead, by resource, and the thread decoding them.
+QMutex &aheadLock()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::map<QString, std::shared_future<QImage>> &aheadPictures()
+{
+    static std::map<QString, std::shared_future<QImage>> pictures;
+    return pictures;
+}
+
+std::future<void> &aheadDecoder()
+{
+    static std::future<void> decoder;
+    return decoder;
+}
+
+std::optional<QImage> takeAhead(const QString &resource)
+{
+    std::shared_future<QImage> picture;
+    {
+        const QMutexLocker locked(&aheadLock());
+        const auto it = aheadPictures().find(resource);
+        if (it == aheadPictures().end())
+            return std::nullopt;
+        picture = it->second;
+        aheadPictures().erase(it);
+    }
+    return picture.get();
+}
+
 } // namespace
 
 QImage decodePicture(const QByteArray &data)
@@ -55,5 +95,32 @@ std::function<QImage()> deferredPicture(const QString &resource)
 {
     if (!QFileInfo(resource).isFile())
         throw cannotOpen(resource);
-    return [resource] { return loadPicture(resource); };
+    return [resource] {
+        if (std::optional<QImage> ahead = takeAhead(resource))
+            return *ahead;
+        return loadPicture(resource);
+    };
+}
+
+void decodeAhead(const QStringList &resources)
+{
+    const QMutexLocker locked(&aheadLock());
+    if (aheadDecoder().valid())
+        aheadDecoder().wait();
+    auto decodes = std::make_shared<std::vector<std::pair<QString, std::promise<QImage>>>>();
+    for (const QString &resource : resources) {
+        if (aheadPictures().contains(resource))
+            continue;
+        decodes->emplace_back(resource, std::promise<QImage>());
+        aheadPictures()[resource] = decodes->back().second.get_future().share();
+    }
+    aheadDecoder() = std::async(std::launch::async, [decodes] {
+        for (auto &[resource, result] : *decodes) {
+            try {
+                result.set_value(loadPicture(resource));
+            } catch (...) {
+                result.set_exception(std::current_exception());
+            }
+        }
+    });
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,5 +30,11 @@ QImage loadPicture(const QString &path);
 
 // An embedded picture (":/..."), decoded when the returned function is called, so that a
 // window built long before it is shown costs no decoding. Raises EInvalidGraphic at once
-// when the program holds no such picture.
+// when the program holds no such picture. The first call after decodeAhead() of the same
+// picture takes it from there.
 std::function<QImage()> deferredPicture(const QString &resource);
+
+// Starts decoding these embedded pictures on another thread, for the first window shown:
+// the first deferred picture of each to be decoded takes it, waiting for the decoding if
+// it has not ended, and raising what it raised; any later one decodes its own.
+void decodeAhead(const QStringList &resources);

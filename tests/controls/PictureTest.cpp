@@ -2,6 +2,7 @@
 #include "controls/Picture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -197,6 +198,37 @@ TEST(Image, AnEmbeddedPictureIsTheSameWhenDecodedLater)
     EXPECT_NE(shot.pixel(32, 32), parent.grab().toImage().pixel(79, 79)); // the logo is drawn
 
     EXPECT_THROW(image.loadPicture(QStringLiteral(":/no/such/picture.png")), EInvalidGraphic);
+}
+
+// Pictures decoded ahead go each to the first that asks for them, as they were when
+// decoded; whoever asks later decodes the picture as it is then.
+TEST(Picture, APictureDecodedAheadGoesToTheFirstThatAsks)
+{
+    const QString logo = QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString card = folder.filePath(QStringLiteral("card.png"));
+    const auto write = [&](const QByteArray &bytes) {
+        QFile file(card);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write(encode(testCard(), "PNG"));
+    decodeAhead({card, logo});
+    const auto cardLoader = deferredPicture(card);
+    const auto logoLoader = deferredPicture(logo);
+    // They are decoded in the order given: with the logo, the card is done too.
+    EXPECT_EQ(logoLoader(), loadPicture(logo));
+    write("not a picture");
+
+    const QImage ahead = cardLoader();
+    EXPECT_EQ(ahead.size(), testCard().size());
+    EXPECT_TRUE(near(ahead.pixel(2, 2), Qt::red));
+    EXPECT_THROW(cardLoader(), EInvalidGraphic);
+
+    // A failure met ahead is raised to the one that takes the picture.
+    decodeAhead({card});
+    EXPECT_THROW(deferredPicture(card)(), EInvalidGraphic);
 }
 
 } // namespace
