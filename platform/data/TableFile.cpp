@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -173,19 +174,30 @@ const TableFile::Column *TableFile::findColumn(const QString &name) const
     return nullptr;
 }
 
-std::optional<QString> TableFile::indexFirstColumn(const QString &indexName)
+namespace {
+
+// SQLite's NOCASE: only the 26 Latin letters fold.
+bool sameIgnoringCase(const QString &a, const QString &b)
 {
-    StatementUse owner(statement(QStringLiteral(
-        "SELECT 1 FROM sqlite_schema WHERE type = 'index' AND tbl_name = ?1 AND name = ?2 COLLATE NOCASE")));
-    owner->bind(1, QString::fromLatin1(kTableName));
-    owner->bind(2, indexName);
-    if (!owner->step())
-        return std::nullopt;
-    StatementUse info(statement(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno")));
-    info->bind(1, indexName);
-    if (!info->step())
-        return std::nullopt;
-    return info->columnText(0);
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y && !(x < 128 && y < 128 && std::tolower(x) == std::tolower(y)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> TableFile::indexFirstColumn(const QString &indexName) const
+{
+    for (const Index &index : indexes_)
+        if (sameIgnoringCase(index.name, indexName))
+            return index.firstColumn;
+    return std::nullopt;
 }
 
 SqlStatement &TableFile::viewQuery(const std::vector<QString> &columns, const QString &orderColumn, bool ranged)

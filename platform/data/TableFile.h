@@ -54,8 +54,9 @@ public:
     bool readOnly() const { return readOnly_; }
     const std::vector<Column> &columns() const { return columns_; }
     const Column *findColumn(const QString &name) const;        // letter case ignored
-    // The first column of a named index of the table; nothing when there is no such index.
-    std::optional<QString> indexFirstColumn(const QString &indexName);
+    // The first column of a named index of the table, as read at opening (the name's letter
+    // case ignored, as SQLite ignores it); nothing when there is no such index.
+    std::optional<QString> indexFirstColumn(const QString &indexName) const;
 
     // The query of a view: the records in order of `orderColumn` (if any) then creation,
     // limited to those whose orderColumn equals a bound value when `ranged`. The statement
@@ -88,6 +89,7 @@ private:
     void checkSchema();
     void checkSize();
     void readColumns();
+    void readIndexes();
     sqlite3 *connection() const;
     void refuseWhenDamaged() const;
     // Opening by canonical path, on the window thread or the one opening ahead; `path` as
@@ -120,6 +122,12 @@ private:
     FileHealth health_;                  // damage found in this run refuses every later write
     bool readOnly_ = false;
     std::vector<Column> columns_;
+    struct Index
+    {
+        QString name;
+        std::optional<QString> firstColumn;     // nothing for an index without columns
+    };
+    std::vector<Index> indexes_;
     std::map<QString, std::unique_ptr<SqlStatement>> statements_;
     std::vector<TTable *> tables_;
 };

@@ -275,6 +275,7 @@ void TableFile::check()
         exec("BEGIN");
         checkSchema();
         readColumns();
+        readIndexes();
         checkSize();
         exec("COMMIT");
     } catch (const Refusal &why) {
@@ -318,6 +319,21 @@ void TableFile::readColumns()
     info.bind(1, QString::fromLatin1(kTableName));
     while (info.step())
         columns_.push_back({info.columnText(0), FieldTypes::parseDeclaration(info.columnText(1), info.columnInt(2) > 0)});
+}
+
+void TableFile::readIndexes()
+{
+    SqlStatement names(db_, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = ?1"));
+    names.bind(1, QString::fromLatin1(kTableName));
+    SqlStatement info(db_, QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
+    while (names.step()) {
+        Index index{names.columnText(0), std::nullopt};
+        info.reset();
+        info.bind(1, index.name);
+        if (info.step())
+            index.firstColumn = info.columnText(0);
+        indexes_.push_back(std::move(index));
+    }
 }
 
 // A file cut short or grown past its pages no longer matches its header.
