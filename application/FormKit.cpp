@@ -10,6 +10,7 @@
 #include "skin/TsLabel.h"
 #include "skin/TsPanel.h"
 
+#include <QEvent>
 #include <QPixmap>
 
 #include <cmath>
@@ -81,6 +82,41 @@ TsLabelFX *shadowedLabel(QWidget *parent, const char *name, QRect r, const QStri
     label->setShadowColor(Colours::clPurple);
     label->setCaption(caption);
     return label;
+}
+
+namespace {
+
+class FirstShow : public QObject
+{
+public:
+    FirstShow(QWidget *widget, std::function<void()> work) : QObject(widget), work_(std::move(work))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            const std::function<void()> work = std::move(work_);
+            deleteLater();
+            work();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+} // namespace
+
+void whenFirstShown(QWidget *widget, std::function<void()> work)
+{
+    if (widget->isVisible())
+        work();
+    else
+        new FirstShow(widget, std::move(work));
 }
 
 QFont windowsFont(const QString &family, int points, bool bold)

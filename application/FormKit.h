@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class TDBEdit;
 class TDBLookupComboBox;
 class TDBText;
@@ -69,6 +71,11 @@ TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QStrin
 
 // A skinned caption in `section`: black text over a purple shadow.
 TsLabelFX *shadowedLabel(QWidget *parent, const char *name, QRect r, const QString &caption, const char *section);
+
+// Runs `work` once, when `widget` is first shown and before it is drawn (at once when it is
+// on screen already): for measuring text in a window or page that may never be shown,
+// since measuring loads the font.
+void whenFirstShown(QWidget *widget, std::function<void()> work);
 
 // A font as the layouts give it, in points at 96 dots per inch.
 QFont windowsFont(const QString &family, int points, bool bold = false);

@@ -284,11 +284,7 @@ void TForm1::createAppearancePage()
 {
     const QFont tahoma = windowsFont(QStringLiteral("Tahoma"), 8);
     auto valueLabel = [&](const char *name, int x, int y) {
-        // Wide enough for the longest value, -100, which reads left to right and stays
-        // whole inside the page, however near its right edge the label is placed.
-        const int width = QFontMetrics(tahoma).horizontalAdvance(QStringLiteral("-100")) + 2;
-        const int inside = std::min(x, sPageControl1->pageRect().width() - width);
-        auto *label = place<TsLabel>(sTabSheet1, name, inside, y, width, 13);
+        auto *label = place<TsLabel>(sTabSheet1, name, x, y, 0, 13); // its width comes with the page
         label->setLayoutDirection(Qt::LeftToRight);
         label->setFont(tahoma);
         label->setFontColor(clBlack);
@@ -314,7 +310,6 @@ void TForm1::createAppearancePage()
         label->setFontColor(clBlack);
         label->setCaption(caption);
         label->setLayoutDirection(Qt::LeftToRight); // these two read left to right
-        label->adjustSize();                         // grows leftwards, away from its track bar
         label->setGap(0);
         label->setAttachTo(bar);
         return label;
@@ -325,6 +320,20 @@ void TForm1::createAppearancePage()
     sTrackBar2 = trackBar("sTrackBar2", 44, -100, 100, 20);
     sStickyLabel3 = stickyLabel("sStickyLabel3", {26, 49, 54, 13}, QStringLiteral("Saturation:"), sTrackBar2);
     sLabel2 = valueLabel("sLabel2", 930, 47);
+
+    // The labels are measured when the page is first shown: that loads the page's font,
+    // which no window needs before then.
+    FormKit::whenFirstShown(sTabSheet1, [this, tahoma] {
+        // Wide enough for the longest value, -100, which reads left to right and stays
+        // whole inside the page, however near its right edge the label is placed.
+        const int width = QFontMetrics(tahoma).horizontalAdvance(QStringLiteral("-100")) + 2;
+        for (TsLabel *value : {sLabel1, sLabel2})
+            value->setGeometry(std::min(value->x(), sPageControl1->pageRect().width() - width), value->y(), width, 13);
+        for (const auto &[label, bar] : {std::pair{sStickyLabel1, sTrackBar1}, std::pair{sStickyLabel3, sTrackBar2}}) {
+            label->adjustSize(); // grows leftwards, away from its track bar:
+            label->setAttachTo(bar); // it stands again at the bar's left end
+        }
+    });
 }
 
 void TForm1::createInformationPage()

@@ -9,14 +9,14 @@ void TLabel::setCaption(const QString &caption)
     caption_ = caption;
     setText(caption);
     if (autoSize_)
-        fitCaption();
+        refit();
 }
 
 void TLabel::setAutoSize(bool on)
 {
     autoSize_ = on;
     if (on)
-        fitCaption();
+        refit();
 }
 
 void TLabel::setAutoSizeRoom(int left, int width)
@@ -24,7 +24,23 @@ void TLabel::setAutoSizeRoom(int left, int width)
     roomLeft_ = left;
     roomWidth_ = width;
     if (autoSize_)
+        refit();
+}
+
+void TLabel::refit()
+{
+    if (isVisible())
         fitCaption();
+    else
+        fitPending_ = true;
+}
+
+void TLabel::showEvent(QShowEvent *event)
+{
+    if (fitPending_ && autoSize_)
+        fitCaption();
+    fitPending_ = false;
+    QLabel::showEvent(event);
 }
 
 int TLabel::widthFor(const QFont &font, const QString &text) const

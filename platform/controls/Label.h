@@ -15,7 +15,8 @@ public:
     void setCaption(const QString &caption);
     // Grows the label to fit a caption wider than its place, about the point its
     // alignment keeps (the left edge, the right edge or the centre); never shrinks it
-    // below the place it was given.
+    // below the place it was given. A label out of sight is fitted when it is next shown
+    // (measuring loads its font, which nothing else may need before then).
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
     // With AutoSize, the span of the parent (x from `left`, `width` wide) that the label may
@@ -31,13 +32,18 @@ public:
     void setColor(const QColor &color);
     void setFontColor(const QColor &color);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void refit();
     void fitCaption();
     QFont fittingFont(const QFont &designed, int room) const;
     int widthFor(const QFont &font, const QString &text) const;
 
     QString caption_;
     bool autoSize_ = false;
+    bool fitPending_ = false; // changed while out of sight
     QRect designed_;     // the place given before the label first grew
     QFont designedFont_; // the font given before it was first made smaller
     int roomLeft_ = 0;

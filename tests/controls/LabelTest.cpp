@@ -23,7 +23,10 @@ TEST_P(LabelGrowth, AWideCaptionGrowsTheLabelAboutItsAnchor)
     const GrowCase &c = GetParam();
     QWidget parent;
     parent.setLayoutDirection(c.direction);
+    parent.resize(300, 40);
+    parent.show();
     TLabel label(&parent);
+    label.show();
     label.setAlignment(c.alignment);
     label.setGeometry(100, 10, 40, 15);
     label.setAutoSize(true);
@@ -60,7 +63,10 @@ TEST(Label, AGrowingLabelStaysInsideItsRoom)
 {
     QWidget parent;
     parent.setLayoutDirection(Qt::RightToLeft);
+    parent.resize(200, 80);
+    parent.show();
     TLabel label(&parent);
+    label.show();
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(12);
     font.setBold(true);
@@ -97,6 +103,29 @@ TEST(Label, AGrowingLabelStaysInsideItsRoom)
     label.setCaption(QStringLiteral("short"));
     EXPECT_EQ(label.geometry(), QRect(24, 53, 69, 15));
     EXPECT_EQ(label.font().pixelSize(), 12);
+}
+
+// Out of sight a label is measured only when it is shown again, before it is drawn.
+TEST(Label, ALabelOutOfSightFitsItsCaptionWhenShown)
+{
+    QWidget parent;
+    parent.resize(300, 40);
+    TLabel label(&parent);
+    label.setGeometry(100, 10, 40, 15);
+    label.setAutoSize(true);
+    const QString wide = QStringLiteral("a caption far wider than forty pixels");
+    label.setCaption(wide);
+    EXPECT_EQ(label.geometry(), QRect(100, 10, 40, 15));
+
+    parent.show();
+    EXPECT_GE(label.width(), QFontMetrics(label.font()).horizontalAdvance(wide));
+    EXPECT_EQ(label.x(), 100);
+
+    label.hide();
+    label.setCaption(QStringLiteral("short"));
+    EXPECT_GT(label.width(), 40);
+    label.show();
+    EXPECT_EQ(label.geometry(), QRect(100, 10, 40, 15));
 }
 
 TEST(Label, WithoutAutoSizeACaptionNeverMovesTheLabel)
