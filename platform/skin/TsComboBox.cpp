@@ -12,7 +12,11 @@
 
 TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QStringLiteral("COMBOBOX"))
 {
-    setEditable(true);
+    // Editable through a line edit of its own: QComboBox::setEditable would also build the
+    // drop-down list at once, where otherwise it is made when it first opens.
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     // The text is what the operator typed, letter by letter, unless AutoComplete is set: an
     // editable QComboBox would complete it inline from the list ("ج" becoming "جانفي").
