@@ -89,14 +89,15 @@ namespace {
 class FirstShow : public QObject
 {
 public:
-    FirstShow(QWidget *widget, std::function<void()> work) : QObject(widget), work_(std::move(work))
+    FirstShow(QWidget *widget, QObject *owner, std::function<void()> work)
+        : QObject(owner), widget_(widget), work_(std::move(work))
     {
         widget->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::Show) {
+        if (watched == widget_ && event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
             const std::function<void()> work = std::move(work_);
             deleteLater();
@@ -106,17 +107,18 @@ public:
     }
 
 private:
+    QObject *widget_;
     std::function<void()> work_;
 };
 
 } // namespace
 
-void whenFirstShown(QWidget *widget, std::function<void()> work)
+void whenFirstShown(QWidget *widget, QObject *owner, std::function<void()> work)
 {
     if (widget->isVisible())
         work();
     else
-        new FirstShow(widget, std::move(work));
+        new FirstShow(widget, owner, std::move(work)); // goes with its owner
 }
 
 QFont windowsFont(const QString &family, int points, bool bold)

@@ -73,9 +73,9 @@ TsBitBtn *pictureButton(QWidget *parent, const char *name, QRect r, const QStrin
 TsLabelFX *shadowedLabel(QWidget *parent, const char *name, QRect r, const QString &caption, const char *section);
 
 // Runs `work` once, when `widget` is first shown and before it is drawn (at once when it is
-// on screen already): for measuring text in a window or page that may never be shown,
-// since measuring loads the font.
-void whenFirstShown(QWidget *widget, std::function<void()> work);
+// on screen already), unless `owner` has gone by then: for measuring text in a window or
+// page that may never be shown, since measuring loads the font.
+void whenFirstShown(QWidget *widget, QObject *owner, std::function<void()> work);
 
 // A font as the layouts give it, in points at 96 dots per inch.
 QFont windowsFont(const QString &family, int points, bool bold = false);

@@ -25,15 +25,19 @@ TImage *emblem(QWidget *form, QRect r)
 
 namespace {
 
+// Grown to its text, clear of `edit`, when the dialog is first shown (the edit is the same
+// dialog's, so it lives as long as the label).
 template <typename Label>
 Label *fittedCaption(QWidget *parent, const char *name, QRect r, const QString &text, const QWidget *edit)
 {
     auto *label = place<Label>(parent, name, r.x(), r.y(), r.width(), r.height());
     label->setCaption(text);
-    QRect fitted = fittedLabelPlace(*label, r);
-    if (edit != nullptr && fitted.left() <= edit->geometry().right())
-        fitted.moveLeft(edit->geometry().right() + 1);
-    label->setGeometry(fitted);
+    FormKit::whenFirstShown(parent->window(), label, [label, r, edit] {
+        QRect fitted = fittedLabelPlace(*label, r);
+        if (edit != nullptr && fitted.left() <= edit->geometry().right())
+            fitted.moveLeft(edit->geometry().right() + 1);
+        label->setGeometry(fitted);
+    });
     return label;
 }
 

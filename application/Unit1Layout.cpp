@@ -323,7 +323,7 @@ void TForm1::createAppearancePage()
 
     // The labels are measured when the page is first shown: that loads the page's font,
     // which no window needs before then.
-    FormKit::whenFirstShown(sTabSheet1, [this, tahoma] {
+    FormKit::whenFirstShown(sTabSheet1, sTabSheet1, [this, tahoma] {
         // Wide enough for the longest value, -100, which reads left to right and stays
         // whole inside the page, however near its right edge the label is placed.
         const int width = QFontMetrics(tahoma).horizontalAdvance(QStringLiteral("-100")) + 2;

@@ -32,13 +32,16 @@ constexpr int GradeRow = 112;
 constexpr int ContractRow = 136;
 constexpr int RowHeight = 21;
 
-// A caption at the reading end of its row, as wide as its text.
+// A caption at the reading end of its row, as wide as its text once the dialog is first
+// shown.
 TsLabelFX *rowLabel(QWidget *parent, const char *name, int x, int y, const QString &caption)
 {
     TsLabelFX *label = shadowedLabel(parent, name, {x, y, 0, RowHeight}, caption, "CHECKBOX");
-    // The shadow may lose its last column at the parent's edge, the text never.
-    const int width = label->sizeHint().width() + label->ShadowOffset();
-    label->resize(std::min(width, parent->width() - x), RowHeight);
+    FormKit::whenFirstShown(parent->window(), label, [label, parent, x] {
+        // The shadow may lose its last column at the parent's edge, the text never.
+        const int width = label->sizeHint().width() + label->ShadowOffset();
+        label->resize(std::min(width, parent->width() - x), RowHeight);
+    });
     return label;
 }
 

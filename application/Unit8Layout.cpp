@@ -38,11 +38,12 @@ TsTabSheet *page(TsPageControl *pages, const char *name, const QString &caption,
     return sheet;
 }
 
-// A picker's caption, to its right on its line.
+// A picker's caption, to its right on its line, sized to its text when the window is first
+// shown.
 TsLabelFX *pickerLabel(QWidget *parent, const char *name, int line, const QString &caption)
 {
     TsLabelFX *label = FormKit::shadowedLabel(parent, name, {350, line + 2, 0, 0}, caption, "CHECKBOX");
-    label->adjustSize();
+    FormKit::whenFirstShown(parent->window(), label, [label] { label->adjustSize(); });
     return label;
 }
 

@@ -175,6 +175,7 @@ TEST_F(LayoutTest, WorkersList)
 TEST_F(LayoutTest, WorkerDialog)
 {
     startProgram();
+    Form3->Show(); // its captions take their widths when it is first shown
     EXPECT_EQ(Form3->size(), QSize(585, 249));
     EXPECT_EQ(Form3->layoutDirection(), Qt::RightToLeft);
     EXPECT_TRUE(Form3->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -282,6 +283,7 @@ void expectCaptions(QWidget *form, std::initializer_list<Placed> captions)
 TEST_F(LayoutTest, EstablishmentSettings)
 {
     startProgram();
+    Form2->Show(); // its captions take their widths when it is first shown
     EXPECT_EQ(Form2->size(), QSize(545, 257));
     EXPECT_EQ(Form2->BorderStyle(), bsDialog);
     EXPECT_TRUE(Form2->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -307,6 +309,7 @@ TEST_F(LayoutTest, EstablishmentSettings)
 TEST_F(LayoutTest, AccountingSettings)
 {
     startProgram();
+    Form7->Show(); // its captions take their widths when it is first shown
     EXPECT_EQ(Form7->size(), QSize(545, 313));
     EXPECT_EQ(Form7->BorderStyle(), bsSizeable);
     EXPECT_TRUE(Form7->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -455,6 +458,7 @@ TEST_F(LayoutTest, ExpensesPanel)
 TEST_F(LayoutTest, ReferenceDataEditor)
 {
     startProgram();
+    Form8->Show(); // its captions take their widths when it is first shown
     EXPECT_EQ(Form8->size(), QSize(633, 393));
     EXPECT_EQ(Form8->Caption(), QStringLiteral("اضافة وتعديل الاسلاك والرتب والوظائف"));
     EXPECT_EQ(Form8->layoutDirection(), Qt::RightToLeft);
