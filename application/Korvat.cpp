@@ -12,8 +12,10 @@ int main(int argc, char **argv)
     QApplication platform(argc, argv);
     initPlatform();
     TApplication application;
-    return runStartup([] {
+    const int exitCode = runStartup([] {
         startProgram();
         return Application->Run();
     });
+    finishWorkAhead();
+    return exitCode;
 }

@@ -14,6 +14,7 @@
 #include "application/FormKit.h"
 #include "controls/Picture.h"
 #include "data/TableFile.h"
+#include "skin/SkinPrefetch.h"
 #include "dbcontrols/ControlBoxes.h"
 #include "dbcontrols/ControlErrors.h"
 #include "tools/pictures/Pictures.h"
@@ -52,6 +53,13 @@ void startProgram()
     Application->Initialize();
     Application->setTitle(QStringLiteral("Velno-Drisk"));
     createForms();
+}
+
+void finishWorkAhead()
+{
+    SkinPrefetch::finish();
+    TableFile::finishOpeningAhead();
+    finishDecodingAhead();
 }
 
 QStringList tableFilesOfTheForms()

@@ -21,3 +21,8 @@ QStringList tableFilesOfTheForms();
 // The main block's steps before its event loop: the application object initialised,
 // its title set, and the ten forms created.
 void startProgram();
+
+// Waits for what creating the forms started on other threads (skins, table files and the
+// login's pictures read ahead) to end. The main block calls it before the platform goes:
+// when start-up fails early, that work may still be running.
+void finishWorkAhead();

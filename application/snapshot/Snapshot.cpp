@@ -332,6 +332,7 @@ int main(int argc, char **argv)
         snapshotReports(out, QStringLiteral("-longest"));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "korvat-snapshot: %s\n", error.what());
+        finishWorkAhead();
         return 1;
     }
     return 0;

@@ -102,6 +102,13 @@ std::function<QImage()> deferredPicture(const QString &resource)
     };
 }
 
+void finishDecodingAhead()
+{
+    const QMutexLocker locked(&aheadLock());
+    if (aheadDecoder().valid())
+        aheadDecoder().wait();
+}
+
 void decodeAhead(const QStringList &resources)
 {
     const QMutexLocker locked(&aheadLock());

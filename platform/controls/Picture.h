@@ -38,3 +38,6 @@ std::function<QImage()> deferredPicture(const QString &resource);
 // the first deferred picture of each to be decoded takes it, waiting for the decoding if
 // it has not ended, and raising what it raised; any later one decodes its own.
 void decodeAhead(const QStringList &resources);
+// Waits for the decoding ahead to end: Qt's image readers must not be in use once the
+// application object is gone.
+void finishDecodingAhead();

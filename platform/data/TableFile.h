@@ -46,6 +46,8 @@ public:
     // then meets the failure itself. A file opened ahead is held only by its tables once
     // they take it: it closes with the last of them.
     static void openAhead(const QStringList &paths);
+    // Waits for the opening ahead to end, so that it never outlives the program's main block.
+    static void finishOpeningAhead();
     ~TableFile();
     TableFile(const TableFile &) = delete;
     TableFile &operator=(const TableFile &) = delete;

@@ -251,6 +251,13 @@ void TableFile::openAhead(const QStringList &paths)
     });
 }
 
+void TableFile::finishOpeningAhead()
+{
+    const std::lock_guard locked(aheadLock());
+    if (aheadReader().valid())
+        aheadReader().wait();
+}
+
 std::shared_ptr<TableFile> TableFile::takeAhead(const QString &key)
 {
     std::shared_future<std::shared_ptr<TableFile>> file;

@@ -72,6 +72,13 @@ void start(const QString &skinDirectory, const QStringList &names)
     });
 }
 
+void finish()
+{
+    const QMutexLocker locked(&lock());
+    if (reader().valid())
+        reader().wait();
+}
+
 std::optional<SkinData> take(const QString &skinDirectory, const QString &name)
 {
     std::shared_future<SkinData> skin;

@@ -19,4 +19,8 @@ void start(const QString &skinDirectory, const QStringList &names);
 // rethrows what reading it raised. Nothing when it was not read ahead.
 std::optional<SkinData> take(const QString &skinDirectory, const QString &name);
 
+// Waits for the reading to end: it decodes pictures, which must not go on once the
+// application object is gone.
+void finish();
+
 } // namespace SkinPrefetch

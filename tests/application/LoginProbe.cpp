@@ -25,6 +25,7 @@ int main(int argc, char **argv)
         startProgram();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
+        finishWorkAhead();
         return 1;
     }
     if (logInThroughTheLoginWindow(QString::fromLatin1(argv[1]).toInt(), QString::fromUtf8(argv[2])))

@@ -64,6 +64,7 @@ void ProgramFixture::SetUp()
 
 void ProgramFixture::TearDown()
 {
+    finishWorkAhead(); // nothing read ahead for this test runs into the next
     boxes.reset();
     application_.reset();
     QDir::setCurrent(previousDirectory_);

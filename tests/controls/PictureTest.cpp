@@ -11,6 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 QByteArray encode(const QImage &image, const char *format, int quality = 95)
@@ -198,6 +204,28 @@ TEST(Image, AnEmbeddedPictureIsTheSameWhenDecodedLater)
     EXPECT_NE(shot.pixel(32, 32), parent.grab().toImage().pixel(79, 79)); // the logo is drawn
 
     EXPECT_THROW(image.loadPicture(QStringLiteral(":/no/such/picture.png")), EInvalidGraphic);
+}
+
+// Waiting for the decoding ahead returns only once it has ended, so that nothing is still
+// reading a picture when the application object goes.
+TEST(Picture, FinishingTheDecodingAheadWaitsForIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("slow.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    decodeAhead({pipe}); // its reading waits for a writer
+    std::atomic<bool> writing = false;
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QFile file(pipe);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        writing = true;
+        file.write(encode(testCard(), "PNG"));
+    });
+    finishDecodingAhead();
+    EXPECT_TRUE(writing);
+    writer.join();
 }
 
 // Pictures decoded ahead go each to the first that asks for them, as they were when
