@@ -1,15 +1,14 @@
 #include "controls/Picture.h"
 
+#include "core/WorkAhead.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMutex>
 
-#include <future>
-#include <map>
-#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,37 +37,11 @@ QImage decodePng(const QByteArray &data)
     return reader.read();
 }
 
-// Pictures being decoded ahead, by resource, and the thread decoding them.
-QMutex &aheadLock()
+// Pictures decoded ahead, by resource.
+WorkAhead<QImage> &ahead()
 {
-    static QMutex mutex;
-    return mutex;
-}
-
-std::map<QString, std::shared_future<QImage>> &aheadPictures()
-{
-    static std::map<QString, std::shared_future<QImage>> pictures;
+    static WorkAhead<QImage> pictures;
     return pictures;
-}
-
-std::future<void> &aheadDecoder()
-{
-    static std::future<void> decoder;
-    return decoder;
-}
-
-std::optional<QImage> takeAhead(const QString &resource)
-{
-    std::shared_future<QImage> picture;
-    {
-        const QMutexLocker locked(&aheadLock());
-        const auto it = aheadPictures().find(resource);
-        if (it == aheadPictures().end())
-            return std::nullopt;
-        picture = it->second;
-        aheadPictures().erase(it);
-    }
-    return picture.get();
 }
 
 } // namespace
@@ -96,38 +69,19 @@ std::function<QImage()> deferredPicture(const QString &resource)
     if (!QFileInfo(resource).isFile())
         throw cannotOpen(resource);
     return [resource] {
-        if (std::optional<QImage> ahead = takeAhead(resource))
-            return *ahead;
+        if (std::optional<QImage> decoded = ahead().take(resource))
+            return *decoded;
         return loadPicture(resource);
     };
 }
 
-void finishDecodingAhead()
-{
-    const QMutexLocker locked(&aheadLock());
-    if (aheadDecoder().valid())
-        aheadDecoder().wait();
-}
+void finishDecodingAhead() { ahead().finish(); }
 
 void decodeAhead(const QStringList &resources)
 {
-    const QMutexLocker locked(&aheadLock());
-    if (aheadDecoder().valid())
-        aheadDecoder().wait();
-    auto decodes = std::make_shared<std::vector<std::pair<QString, std::promise<QImage>>>>();
-    for (const QString &resource : resources) {
-        if (aheadPictures().contains(resource))
-            continue;
-        decodes->emplace_back(resource, std::promise<QImage>());
-        aheadPictures()[resource] = decodes->back().second.get_future().share();
-    }
-    aheadDecoder() = std::async(std::launch::async, [decodes] {
-        for (auto &[resource, result] : *decodes) {
-            try {
-                result.set_value(loadPicture(resource));
-            } catch (...) {
-                result.set_exception(std::current_exception());
-            }
-        }
-    });
+    std::vector<std::pair<QString, WorkAhead<QImage>::Job>> decodes;
+    for (const QString &resource : resources)
+        if (!ahead().waiting(resource))
+            decodes.emplace_back(resource, [resource] { return loadPicture(resource); });
+    ahead().start(std::move(decodes));
 }

@@ -3,6 +3,7 @@
 // cannot be recovered). A file that fails is left as it was.
 #include "data/TableFile.h"
 
+#include "core/WorkAhead.h"
 #include "data/EDatabaseError.h"
 #include "data/SqlStatement.h"
 
@@ -14,10 +15,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <future>
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,23 +164,11 @@ void TableFile::forget()
 
 namespace {
 
-// Files opened ahead, by canonical path, and the thread opening them.
-std::mutex &aheadLock()
+// Files opened ahead, by canonical path.
+WorkAhead<std::shared_ptr<TableFile>> &aheadFiles()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::map<QString, std::shared_future<std::shared_ptr<TableFile>>> &aheadFiles()
-{
-    static std::map<QString, std::shared_future<std::shared_ptr<TableFile>>> files;
+    static WorkAhead<std::shared_ptr<TableFile>> files;
     return files;
-}
-
-std::future<void> &aheadReader()
-{
-    static std::future<void> reader;
-    return reader;
 }
 
 } // namespace
@@ -221,55 +210,33 @@ std::shared_ptr<TableFile> TableFile::openChecked(const QString &key, const QStr
     return file;
 }
 
-// Each promise ends as soon as its file is handed over, so that the file object lives only
-// as long as its tables hold it: closing them closes the file, and the next opening checks
-// it again.
+// A file opened ahead is kept only until its table takes it: the file object then lives
+// as long as its tables hold it, so closing them closes the file, and the next opening
+// checks it again.
 void TableFile::openAhead(const QStringList &paths)
 {
-    using Promise = std::promise<std::shared_ptr<TableFile>>;
-    const std::lock_guard locked(aheadLock());
-    if (aheadReader().valid())
-        aheadReader().wait();
-    auto opens = std::make_shared<std::vector<std::pair<QString, Promise>>>();
+    std::vector<std::pair<QString, WorkAhead<std::shared_ptr<TableFile>>::Job>> opens;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         const QString key = info.canonicalFilePath();
-        if (!info.isFile() || aheadFiles().contains(key))
+        if (!info.isFile() || aheadFiles().waiting(key))
             continue;
-        opens->emplace_back(key, Promise());
-        aheadFiles()[key] = opens->back().second.get_future().share();
-    }
-    aheadReader() = std::async(std::launch::async, [opens] {
-        for (auto &[key, promise] : *opens) {
-            Promise result = std::move(promise);
+        opens.emplace_back(key, [key]() -> std::shared_ptr<TableFile> {
             try {
-                result.set_value(openChecked(key, key));
+                return openChecked(key, key);
             } catch (...) {
-                result.set_value(nullptr); // its table opens it again and says why
+                return nullptr; // its table opens it again and says why
             }
-        }
-    });
+        });
+    }
+    aheadFiles().start(std::move(opens));
 }
 
-void TableFile::finishOpeningAhead()
-{
-    const std::lock_guard locked(aheadLock());
-    if (aheadReader().valid())
-        aheadReader().wait();
-}
+void TableFile::finishOpeningAhead() { aheadFiles().finish(); }
 
 std::shared_ptr<TableFile> TableFile::takeAhead(const QString &key)
 {
-    std::shared_future<std::shared_ptr<TableFile>> file;
-    {
-        const std::lock_guard locked(aheadLock());
-        const auto it = aheadFiles().find(key);
-        if (it == aheadFiles().end())
-            return nullptr;
-        file = it->second;
-        aheadFiles().erase(it);
-    }
-    return file.get();
+    return aheadFiles().take(key).value_or(nullptr);
 }
 
 // Only reads, within one read transaction, so no other program's write lands between the

@@ -1,21 +1,12 @@
 #include "skin/SkinPrefetch.h"
 
+#include "core/WorkAhead.h"
 #include "skin/SkinLocator.h"
 
-#include <QMutex>
-
-#include <future>
-#include <map>
-#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
-
-struct Ahead
-{
-    std::shared_future<SkinData> skin;
-    int wanted = 0;
-};
 
 // Where a name leads from the current working directory: the key of a skin read ahead.
 QString keyOf(const QString &skinDirectory, const QString &name)
@@ -23,23 +14,10 @@ QString keyOf(const QString &skinDirectory, const QString &name)
     return SkinLocator::packedFile(skinDirectory, name) + u'\n' + SkinLocator::skinFolder(skinDirectory, name);
 }
 
-QMutex &lock()
+WorkAhead<SkinData> &ahead()
 {
-    static QMutex mutex;
-    return mutex;
-}
-
-std::map<QString, Ahead> &ahead()
-{
-    static std::map<QString, Ahead> skins;
+    static WorkAhead<SkinData> skins;
     return skins;
-}
-
-// The reader: one thread for all the skins, in the order asked for.
-std::future<void> &reader()
-{
-    static std::future<void> running;
-    return running;
 }
 
 } // namespace
@@ -48,50 +26,19 @@ namespace SkinPrefetch {
 
 void start(const QString &skinDirectory, const QStringList &names)
 {
-    const QMutexLocker locked(&lock());
-    if (reader().valid())
-        reader().wait();
-    auto reads = std::make_shared<std::vector<std::pair<QString, std::promise<SkinData>>>>();
-    for (const QString &name : names) {
-        // The paths are resolved here, on the window thread, which also fills the
-        // application's cached paths before the reader needs them.
-        Ahead &entry = ahead()[keyOf(skinDirectory, name)];
-        if (entry.wanted++ == 0) {
-            reads->emplace_back(name, std::promise<SkinData>());
-            entry.skin = reads->back().second.get_future().share();
-        }
-    }
-    reader() = std::async(std::launch::async, [skinDirectory, reads] {
-        for (auto &[name, result] : *reads) {
-            try {
-                result.set_value(SkinLocator::load(skinDirectory, name));
-            } catch (...) {
-                result.set_exception(std::current_exception());
-            }
-        }
-    });
+    std::vector<std::pair<QString, WorkAhead<SkinData>::Job>> reads;
+    // The paths are resolved here, on the window thread, which also fills the
+    // application's cached paths before the reader needs them.
+    for (const QString &name : names)
+        reads.emplace_back(keyOf(skinDirectory, name), [skinDirectory, name] { return SkinLocator::load(skinDirectory, name); });
+    ahead().start(std::move(reads));
 }
 
-void finish()
-{
-    const QMutexLocker locked(&lock());
-    if (reader().valid())
-        reader().wait();
-}
+void finish() { ahead().finish(); }
 
 std::optional<SkinData> take(const QString &skinDirectory, const QString &name)
 {
-    std::shared_future<SkinData> skin;
-    {
-        const QMutexLocker locked(&lock());
-        const auto it = ahead().find(keyOf(skinDirectory, name));
-        if (it == ahead().end())
-            return std::nullopt;
-        skin = it->second.skin;
-        if (--it->second.wanted == 0)
-            ahead().erase(it);
-    }
-    return skin.get();
+    return ahead().take(keyOf(skinDirectory, name));
 }
 
 } // namespace SkinPrefetch

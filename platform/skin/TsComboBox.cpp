@@ -13,7 +13,8 @@
 TsComboBox::TsComboBox(QWidget *parent) : QComboBox(parent), SkinClient(this, QStringLiteral("COMBOBOX"))
 {
     // Editable through a line edit of its own: QComboBox::setEditable would also build the
-    // drop-down list at once, where otherwise it is made when it first opens.
+    // drop-down list at once, where otherwise it is made when first needed (the list opens,
+    // or the current item changes).
     auto *edit = new QLineEdit(this);
     edit->setPalette(palette());
     setLineEdit(edit);
