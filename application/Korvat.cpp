@@ -9,6 +9,7 @@
 int main(int argc, char **argv)
 {
     useProgramFonts();
+    readFontSetUpAhead();
     QApplication platform(argc, argv);
     initPlatform();
     TApplication application;

@@ -21,8 +21,12 @@
 
 #include <QDir>
 
+#include <fontconfig/fontconfig.h>
+
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 void useProgramFonts()
 {
@@ -33,6 +37,31 @@ void useProgramFonts()
     const std::filesystem::path fonts = program.parent_path().parent_path() / "fonts" / "fonts.conf";
     if (std::filesystem::is_regular_file(fonts, error))
         setenv("FONTCONFIG_FILE", fonts.c_str(), 0);
+}
+
+namespace {
+
+std::future<void> fontSetUp;
+
+void waitForFontSetUp()
+{
+    if (fontSetUp.valid())
+        fontSetUp.get();
+}
+
+} // namespace
+
+void readFontSetUpAhead()
+{
+    // Fontconfig reads the environment while it starts, and the platform takes
+    // DESKTOP_STARTUP_ID out of it as it connects: with that name set, the set-up is left to
+    // the first font, as before.
+    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr)
+        return;
+    // The platform sets the user's locale as it starts; set now, its setting changes
+    // nothing while fontconfig reads numbers in its files.
+    std::setlocale(LC_ALL, "");
+    fontSetUp = std::async(std::launch::async, [] { FcInit(); });
 }
 
 void initPlatform()
@@ -57,6 +86,7 @@ void startProgram()
 
 void finishWorkAhead()
 {
+    waitForFontSetUp();
     SkinPrefetch::finish();
     TableFile::finishOpeningAhead();
     finishDecodingAhead();
@@ -79,6 +109,8 @@ void createForms()
     // The login's own pictures, ready by the time it is first drawn.
     decodeAhead({QString::fromLatin1(Pictures::Login::background), QString::fromLatin1(Pictures::Login::ok),
                  QString::fromLatin1(Pictures::Login::cancel)});
+    // The login's first edit is the first control to lay out a text.
+    waitForFontSetUp();
     Application->CreateForm(Form9);
     Application->CreateForm(Form10);
     Application->CreateForm(Form1);

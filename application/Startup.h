@@ -9,6 +9,11 @@
 // installed here and lets Arabic fall back to a font that has it.
 void useProgramFonts();
 
+// Fontconfig's set-up (its files read, its font caches opened) on a helper thread while
+// the platform connects; the forms wait for it before the first of them lays out a text.
+// Before the platform starts, after useProgramFonts.
+void readFontSetUpAhead();
+
 // The run-time start of the layers below the forms: the embedded pictures, and errors
 // that data-aware controls meet inside event handling shown in the error box.
 void initPlatform();

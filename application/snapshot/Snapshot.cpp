@@ -298,6 +298,7 @@ void snapshotReports(const QString &out, const QString &suffix)
 int main(int argc, char **argv)
 {
     useProgramFonts();
+    readFontSetUpAhead();
     QApplication platform(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: korvat-snapshot <outdir>\n");
