@@ -27,7 +27,8 @@ QStringList tableFilesOfTheForms();
 // its title set, and the ten forms created.
 void startProgram();
 
-// Waits for what creating the forms started on other threads (skins, table files and the
-// login's pictures read ahead) to end. The main block calls it before the platform goes:
-// when start-up fails early, that work may still be running.
+// Waits for what start-up put on other threads (fontconfig's set-up, and the skins, table
+// files and login's pictures that creating the forms reads ahead) to end. The main block
+// calls it before the platform goes: when start-up fails early, that work may still be
+// running.
 void finishWorkAhead();

@@ -19,11 +19,6 @@ bool isJpeg(const QByteArray &data)
            && static_cast<uchar>(data[2]) == 0xFF;
 }
 
-EInvalidGraphic cannotOpen(const QString &path)
-{
-    return EInvalidGraphic(QStringLiteral("Cannot open file \"%1\"").arg(path));
-}
-
 bool isPng(const QByteArray &data) { return data.startsWith("\x89PNG\r\n\x1a\n"); }
 
 // A PNG goes straight to Qt's own reader: a reader left to guess the format first loads
@@ -35,6 +30,11 @@ QImage decodePng(const QByteArray &data)
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+EInvalidGraphic cannotOpen(const QString &path)
+{
+    return EInvalidGraphic(QStringLiteral("Cannot open file \"%1\"").arg(path));
 }
 
 // Pictures decoded ahead, by resource.
